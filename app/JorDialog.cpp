@@ -188,6 +188,7 @@ void JorDialog::showMessage(const QString &objectName, const QString &title, con
 
 bool JorDialog::checkPrintersChanged()
 {
+    ++printerChecks;
     const QSet<QString> fresh = PrinterDiscovery::currentPrinterNames();
     if (fresh == knownPrinters)
         return false;
@@ -239,6 +240,28 @@ void JorDialog::setConstraints()
 {
     if (!currentModel)
         return;
+    if (inConstraintRun) {
+        passRequested = true;
+        return;
+    }
+    inConstraintRun = true;
+    constraintPassDepth = 0;
+    for (;;) {
+        passRequested = false;
+        const bool changed = runConstraintPass();
+        if (!currentModel || !(changed || passRequested) || constraintPassDepth >= kMaxExtraPasses)
+            break;
+        ++constraintPassDepth;
+    }
+    constraintPassDepth = 0;
+    passRequested = false;
+    inConstraintRun = false;
+    // Once per run: it asks the print system for its destinations.
+    checkPrintersChanged();
+}
+
+bool JorDialog::runConstraintPass()
+{
     for (Tab *tab : qAsConst(tabs))
         tab->setConstraintsShown(false);
 
@@ -248,7 +271,6 @@ void JorDialog::setConstraints()
             changed = true;
     }
 
-    bool ok = true;
     for (Tab *tab : qAsConst(tabs)) {
         if (!tab->isAvailable())
             continue;
@@ -260,6 +282,7 @@ void JorDialog::setConstraints()
         if (tab->hasConstraints())
             tabWidget->setTabIcon(index, tab->constraintTabIcon());
     }
+    bool ok = true;
     for (Tab *tab : qAsConst(tabs)) {
         if (tab->hasConstraints())
             ok = false;
@@ -269,14 +292,22 @@ void JorDialog::setConstraints()
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(ok);
     saveAsButton->setEnabled(ok);
     settingsValid = ok;
+    return changed;
+}
 
-    if (changed && constraintPassDepth < kMaxExtraPasses) {
-        ++constraintPassDepth;
-        setConstraints();
-    } else {
-        constraintPassDepth = 0;
-    }
-    checkPrintersChanged();
+void JorDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The button box makes its accept button the default whenever it is
+    // shown; none of the three may be pressed by Return.
+    for (QAbstractButton *button : buttonBox->buttons())
+        makeButtonPassive(static_cast<QPushButton *>(button));
+}
+
+void JorDialog::installableOptionsWritten()
+{
+    if (printerTab)
+        printerTab->rememberInstalledValues();
 }
 
 void JorDialog::toggleColorMode()

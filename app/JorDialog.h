@@ -1,4 +1,6 @@
 #pragma once
+#include "printing/AuthorizationClient.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -21,14 +23,19 @@ class WatermarkTab;
 // The panel's main window. Conducts the tabs: tells them when the printer
 // or the profile changes, reruns the conflict passes after every control
 // change, and applies the settings on Apply and OK.
-class JorDialog : public QDialog {
+class JorDialog : public QDialog, public AuthorizationClient {
     Q_OBJECT
 public:
     explicit JorDialog(QWidget *parent = nullptr);
     ~JorDialog() override;
 
     bool acceptAllowed = true;
+    // Extra passes run so far in the current conflict run (0..10).
     int constraintPassDepth = 0;
+
+    // What the root-password prompt reports.
+    void setAcceptAllowed(bool allowed) override { acceptAllowed = allowed; }
+    void installableOptionsWritten() override;
 
     JorTabWidget *tabWidgetPtr() const { return tabWidget; }
     QDialogButtonBox *buttons() const { return buttonBox; }
@@ -41,6 +48,8 @@ public:
     // Compares the installed destinations with knownPrinters and reloads
     // the printer table when they differ.
     bool checkPrintersChanged();
+    // How often checkPrintersChanged has asked the print system so far.
+    int printerCheckCount() const { return printerChecks; }
 
     HelpDialog *helpDialogPtr() const { return helpDialog; }
     AboutDialog *aboutDialogPtr() const { return aboutDialog; }
@@ -66,7 +75,12 @@ public slots:
     void reject() override;
     void tabSelected();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // One conflict pass over all tabs; true when a tab changed a value.
+    bool runConstraintPass();
     // Runs the writer for the selected queue and reports failures; true
     // when the settings were applied.
     bool applySettings();
@@ -104,4 +118,10 @@ private:
     NWDTab *nwdTab = nullptr;
     QList<Tab *> *sharedTabs = nullptr;
     bool inPrinterChange = false;
+    // A conflict run is in progress; a change made by one of its passes
+    // asks for the next pass of the same run instead of starting a run of
+    // its own inside it.
+    bool inConstraintRun = false;
+    int printerChecks = 0;
+    bool passRequested = false;
 };

@@ -1,9 +1,8 @@
 #include "printing/PasswordPrompt.h"
 
-#include "app/JorDialog.h"
 #include "model/OptionModel.h"
 #include "model/ProcessState.h"
-#include "tabs/PrinterTab.h"
+#include "printing/AuthorizationClient.h"
 #include "ui/ComboBoxEx.h"
 
 #include <QApplication>
@@ -15,13 +14,13 @@
 
 const char PasswordPrompt::errorMessageName[] = "msgCouldNotAuthorize";
 
-PasswordPrompt::PasswordPrompt(JorDialog *mainDialog, const QString &optionText)
-    : PasswordPrompt(mainDialog, optionText.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+PasswordPrompt::PasswordPrompt(AuthorizationClient *client, const QString &optionText)
+    : PasswordPrompt(client, optionText.split(QLatin1Char(' '), Qt::SkipEmptyParts))
 {
 }
 
-PasswordPrompt::PasswordPrompt(JorDialog *mainDialog, const QStringList &optionItems)
-    : QDialog(nullptr), mainDialog(mainDialog), m_optionItems(optionItems)
+PasswordPrompt::PasswordPrompt(AuthorizationClient *client, const QStringList &optionItems)
+    : QDialog(nullptr), client(client), m_optionItems(optionItems)
 {
     for (const QString &item : optionItems)
         optionArguments += item + QLatin1Char(' ');
@@ -33,8 +32,8 @@ void PasswordPrompt::build()
     setWindowTitle(tr("Password Prompt"));
     setWindowFlags(windowFlags() & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinimizeButtonHint
                                       | Qt::WindowMaximizeButtonHint));
-    if (mainDialog)
-        mainDialog->acceptAllowed = false;
+    if (client)
+        client->setAcceptAllowed(false);
 
     label = new QLabel(tr("Please enter the root password."), this);
     label->setAccessibleName(QStringLiteral("lblPassword"));
@@ -93,10 +92,9 @@ void PasswordPrompt::okButtonSlot()
         return;
     }
 
-    if (mainDialog) {
-        mainDialog->acceptAllowed = true;
-        if (PrinterTab *printerTab = mainDialog->printerTabPtr())
-            printerTab->rememberInstalledValues();
+    if (client) {
+        client->setAcceptAllowed(true);
+        client->installableOptionsWritten();
     }
     done(QDialog::Accepted);
 }

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class AuthorizationClient;
 class ComboBoxEx;
-class JorDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,19 +13,19 @@ class QPushButton;
 // Asks for the root password and runs the installable-option writer as
 // root through "sudo" or "su" for the selected queue.
 //
-// While the prompt is open the main dialog's acceptAllowed is false; only a
-// successful authorization sets it back, so that OK closes the main dialog
-// only after the options were written. On success the Printer tab's shown
-// values become its saved ones (the root warning goes); the main dialog
-// then writes the user's defaults and says "Settings applied.". On failure
-// "Could not authorize." is shown and nothing is written.
+// While the prompt is open its client (the main dialog) may not close after
+// Apply; only a successful authorization allows it again, so that OK closes
+// the main dialog only after the options were written. A success is
+// reported to the client, which remembers the written values and writes the
+// user's defaults. On failure "Could not authorize." is shown and nothing
+// is written.
 class PasswordPrompt : public QDialog {
     Q_OBJECT
 public:
     // optionText: the items KEY=VALUE, each followed by one blank.
-    PasswordPrompt(JorDialog *mainDialog, const QString &optionText);
+    PasswordPrompt(AuthorizationClient *client, const QString &optionText);
     // The same with the items themselves.
-    PasswordPrompt(JorDialog *mainDialog, const QStringList &optionItems);
+    PasswordPrompt(AuthorizationClient *client, const QStringList &optionItems);
 
     // The items as one text of KEY=VALUE, each followed by one blank.
     QString optionArguments;
@@ -47,7 +47,7 @@ private:
 
     QLineEdit *passwordField = nullptr;
     ComboBoxEx *methodBox = nullptr;
-    JorDialog *mainDialog = nullptr;
+    AuthorizationClient *client = nullptr;
     QLabel *label = nullptr;
     QPushButton *okButton = nullptr;
     QStringList m_optionItems;

@@ -87,14 +87,15 @@ void JorCheckBoxButton::prepareAttached()
         auto *combo = qobject_cast<ComboBoxEx *>(attached.at(i));
         if (!combo)
             continue;
-        if (combo->count() == 0) {
-            unavailable = true;
-            continue;
-        }
         const int offIndex = combo->findText(offTexts.at(i), Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (offIndex >= 0)
             combo->removeItem(offIndex);
+        // Judged after the off item went: a list holding nothing but its
+        // off choice offers nothing to switch on.
+        if (combo->count() == 0)
+            unavailable = true;
     }
+    noChoices = unavailable;
     if (unavailable) {
         setEnabled(false);
         checkBox->setChecked(false);

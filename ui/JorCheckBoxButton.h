@@ -35,6 +35,10 @@ public:
     // combo's off item; an empty attached combo disables and unchecks the
     // whole button; an unchecked button disables its attached controls.
     void prepareAttached();
+    // Whether the last prepareAttached() found an attached list without any
+    // "on" choice: the feature cannot be switched on, and the button stays
+    // disabled and unchecked until the next prepareAttached().
+    bool hasNoChoices() const { return noChoices; }
 
     QPushButton *picture() const { return pictureButton; }
     QCheckBox *box() const { return checkBox; }
@@ -49,6 +53,7 @@ public slots:
     void set_enabled(bool toggle);
 
 private:
+    bool noChoices = false;
     void build(const QString &text, const QIcon &icon);
 
     QPushButton *pictureButton;

@@ -14,10 +14,13 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStandardItem>
 #include <QStandardItemModel>
+
+bool Tab::tabsWithoutDialogAllowed = false;
 
 const QString Tab::errorMarkAdd = QStringLiteral(" <img src=':/icons/error'> ");
 const QString Tab::errorMarkRemove = QStringLiteral("<img src=':/icons/error'> ");
@@ -72,6 +75,23 @@ OptionChoice *storedOrDefaultChoice(jOption *option)
     return choice ? choice : option->defaultChoice();
 }
 
+// Widgets whose tool tip says why their choice is greyed carry this
+// property, so that the tip is only ever cleared where the base set it.
+const char *const constraintTipProperty = "printdeckConstraintTip";
+
+void setConstraintTip(QWidget *widget, const QString &tip)
+{
+    if (!widget)
+        return;
+    if (!tip.isEmpty()) {
+        widget->setToolTip(tip);
+        widget->setProperty(constraintTipProperty, true);
+    } else if (widget->property(constraintTipProperty).toBool()) {
+        widget->setToolTip(QString());
+        widget->setProperty(constraintTipProperty, false);
+    }
+}
+
 } // namespace
 
 Tab::Tab(QWidget *parent)
@@ -120,13 +140,25 @@ QString Tab::tabName()
     return QStringLiteral("ERROR");
 }
 
+void Tab::allowTabsWithoutDialog(bool allowed)
+{
+    tabsWithoutDialogAllowed = allowed;
+}
+
 void Tab::connectToDialog(QObject *sender, const char *signal, const char *slot)
 {
-    if (!dialog || !sender || !slot)
+    if (!sender || !slot)
         return;
     // SLOT() puts a code digit before the signature.
-    if (dialog->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot + 1).constData()) < 0)
-        return;
+    const QByteArray signature = QMetaObject::normalizedSignature(slot + 1);
+    if (!dialog || dialog->metaObject()->indexOfSlot(signature.constData()) < 0) {
+        if (tabsWithoutDialogAllowed)
+            return;
+        // A tab whose changes reach no conflict pass would let conflicting
+        // settings through without a sign: refuse it at once.
+        qFatal("%s: the parent %s has no slot %s", metaObject()->className(),
+               dialog ? dialog->metaObject()->className() : "(none)", signature.constData());
+    }
     connect(sender, signal, dialog, slot, Qt::UniqueConnection);
 }
 
@@ -456,6 +488,10 @@ bool Tab::enableOptionsForComboBox(ComboBoxEx *combo_box, jOption *option)
         else if (!constrained && firstFree < 0)
             firstFree = index;
         setItemConstrained(combo_box, index, constrained);
+        if (auto *model = qobject_cast<QStandardItemModel *>(combo_box->model())) {
+            if (QStandardItem *item = model->item(index))
+                item->setData(constrained ? forbiddenReason(choice) : QVariant(), Qt::ToolTipRole);
+        }
     }
     if (!currentForbidden)
         return false;
@@ -477,6 +513,9 @@ bool Tab::enableOptionsForCheckBox(QCheckBox *check_box, jOption *option)
     OptionChoice *off = choices.at(0);
     OptionChoice *on = choices.at(1);
     bool changed = false;
+    // The pass changes the box itself and marks the model directly: no
+    // signal of the box may start another pass inside this one.
+    const QSignalBlocker blocker(check_box);
     if (on->isConstrained()) {
         if (check_box->isChecked()) {
             markOptionFromControl(0, check_box);
@@ -484,8 +523,10 @@ bool Tab::enableOptionsForCheckBox(QCheckBox *check_box, jOption *option)
         }
         check_box->setEnabled(false);
         check_box->setChecked(false);
+        setConstraintTip(check_box, forbiddenReason(on));
     } else if (!off->isConstrained()) {
         check_box->setEnabled(true);
+        setConstraintTip(check_box, QString());
     } else {
         if (!check_box->isChecked()) {
             markOptionFromControl(1, check_box);
@@ -493,6 +534,7 @@ bool Tab::enableOptionsForCheckBox(QCheckBox *check_box, jOption *option)
         }
         check_box->setChecked(true);
         check_box->setEnabled(false);
+        setConstraintTip(check_box, forbiddenReason(off));
     }
     return changed;
 }
@@ -506,9 +548,10 @@ bool Tab::enableOptionsForCheckBoxButton(JorCheckBoxButton *checkbox_button, jOp
     const bool onConstrained = on && on->isConstrained();
     const bool offConstrained = off && off->isConstrained();
     bool changed = false;
-    // The button's choice is read from its state, so the state changes
-    // first and the marks follow it (also while its signals are blocked).
-    if (onConstrained) {
+    const QSignalBlocker blocker(checkbox_button);
+    // A feature without any "on" choice in its lists stays off, whatever
+    // the rules allow.
+    if (onConstrained || checkbox_button->hasNoChoices()) {
         const bool wasChecked = checkbox_button->isChecked();
         checkbox_button->setEnabled(false);
         checkbox_button->setChecked(false);
@@ -517,9 +560,13 @@ bool Tab::enableOptionsForCheckBoxButton(JorCheckBoxButton *checkbox_button, jOp
             CheckBoxMarkConstraintsWithSender(checkbox_button);
             changed = true;
         }
+        setConstraintTip(checkbox_button, onConstrained ? forbiddenReason(on) : QString());
     } else if (!offConstrained) {
         checkbox_button->setEnabled(true);
+        setConstraintTip(checkbox_button, QString());
     } else {
+        // The button's choice is read from its state, so the state changes
+        // first and the marks follow it.
         const bool wasChecked = checkbox_button->isChecked();
         checkbox_button->setChecked(true);
         checkbox_button->setEnabled(false);
@@ -528,6 +575,7 @@ bool Tab::enableOptionsForCheckBoxButton(JorCheckBoxButton *checkbox_button, jOp
             CheckBoxMarkConstraintsWithSender(checkbox_button);
             changed = true;
         }
+        setConstraintTip(checkbox_button, forbiddenReason(off));
     }
     return changed;
 }
@@ -547,6 +595,7 @@ bool Tab::enableOptionsForButtonGroup(JorButtonGroup *button_group, jOption *opt
             continue;
         const bool constrained = choice->isConstrained();
         button_group->enableButton(i, !constrained);
+        setConstraintTip(button_group->button(i), constrained ? forbiddenReason(choice) : QString());
         if (!constrained && firstFree < 0)
             firstFree = i;
         if (constrained)
@@ -556,6 +605,7 @@ bool Tab::enableOptionsForButtonGroup(JorButtonGroup *button_group, jOption *opt
     }
 
     bool changed = false;
+    const QSignalBlocker blocker(button_group);
     if (markedForbidden) {
         if (firstFree < 0) {
             option->markChoice(nullptr);
@@ -643,6 +693,29 @@ QHash<QString, QString> Tab::collectOptionValues()
         }
     }
     return optionValues;
+}
+
+QString Tab::forbiddenReason(const OptionChoice *choice)
+{
+    QStringList lines;
+    if (!choice)
+        return QString();
+    const auto add = [&lines](const ChoiceRef &ref) {
+        if (!ref.option || !ref.choice)
+            return;
+        const QString line = tr("Not available with %1: %2").arg(ref.option->text(), ref.choice->text());
+        if (!lines.contains(line))
+            lines << line;
+    };
+    for (const ChoiceRef &ref : choice->activeConstraints())
+        add(ref);
+    // A three-option rule is imposed by its conditions, the refs before
+    // its target.
+    for (const ConstraintGroup &group : choice->activeGroups()) {
+        for (int i = 0; i + 1 < group.size(); ++i)
+            add(group.at(i));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void Tab::setItemConstrained(QComboBox *comboBox, int index, bool constrained)

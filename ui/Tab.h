@@ -11,6 +11,7 @@ class JorCheckBoxButton;
 class QCheckBox;
 class QComboBox;
 class QSlider;
+class OptionChoice;
 class jOption;
 
 // Base of the settings tabs. A subclass builds its widgets in
@@ -19,6 +20,36 @@ class jOption;
 // model from user changes, reacts to constraints, collects values for
 // Apply and shows conflict marks. The main dialog drives tabs only through
 // the virtual interface below.
+//
+// What a tab can rely on, and what it must do itself:
+// - Registered controls (optionControls) of the classes ComboBoxEx,
+//   QCheckBox, QSlider, QRadioButton, JorButtonGroup and JorCheckBoxButton
+//   are connected, loaded, marked, enabled by the constraints and
+//   collected by the base. Only ComboBoxEx is filled with the option's
+//   choices; a plain QComboBox, QLineEdit or QSpinBox is the tab's own to
+//   fill, mark and collect (override loadControls/collectOptionValues).
+// - A JorCheckBoxButton switches a feature; attach() its detail combos
+//   with an off text, the display text of the choice that means "off".
+//   prepareAttached() (run by loadControls) removes that item from each
+//   combo; a button whose combos then offer nothing stays disabled and
+//   unchecked through every pass. While a button is unchecked its combos
+//   are disabled, their options are marked with the off choice, and
+//   collectOptionValues sends that choice for them ("no_default" keeps the
+//   combo's own value).
+// - The base clears the marks of the captions in optionLabels and shows
+//   those of the conflict table (addConflictMark/removeConflictMark,
+//   emptied by reload). A mark put anywhere else, or by setConstraintMark,
+//   is the tab's to clear (override clearConstraintMarks).
+// - enableOptions leaves a disabled control alone: controls inside a
+//   disabled container are skipped. Its own programmatic changes run with
+//   the control's signals blocked; a tab that changes controls from its
+//   own slots blocks their signals too, and asks for a pass through the
+//   dialog's setConstraints() (a call made during a pass schedules the
+//   next pass of the same run; it never nests).
+// - A greyed choice gets a tool tip naming what forbids it
+//   (forbiddenReason); the tip goes when the choice is free again.
+// - Tabs connect to the dialog through connectToDialog, so a parent
+//   without the slot is refused at once.
 class Tab : public QWidget {
     Q_OBJECT
 public:
@@ -76,6 +107,15 @@ public:
     static const QString errorMarkAdd;
     static const QString errorMarkRemove;
 
+    // Why a choice is greyed: "Not available with OPTION: CHOICE", one
+    // line for each marked choice that forbids it now (empty when free).
+    static QString forbiddenReason(const OptionChoice *choice);
+
+    // A tab whose parent lacks a slot it connects to stops the program
+    // (its changes would reach no conflict pass). Tests that build tabs
+    // under a plain widget say so with this first.
+    static void allowTabsWithoutDialog(bool allowed);
+
 public slots:
     virtual void markOption(bool value);
     virtual void markOption(int value);
@@ -93,8 +133,8 @@ protected:
     // The option key a control is registered under (empty when none).
     QString keyOfControl(QWidget *control) const;
     // Connects the signal to a slot of the main dialog, by default its
-    // setConstraints() (unique; nothing when the dialog has no such slot,
-    // so that a tab also works under a plain widget, as in tests).
+    // setConstraints() (unique). A parent without that slot is fatal
+    // unless allowTabsWithoutDialog(true) was called.
     void connectToDialog(QObject *sender, const char *signal,
                          const char *slot = SLOT(setConstraints()));
 
@@ -107,4 +147,7 @@ protected:
     QHash<QString, QWidget *> companionWidgets;
     QList<JorCheckBoxButton *> checkBoxButtons;
     QHash<QString, QString> optionValues;
+
+private:
+    static bool tabsWithoutDialogAllowed;
 };

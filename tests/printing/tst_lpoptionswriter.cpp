@@ -108,6 +108,8 @@ class TstLpoptionsWriter : public QObject {
 private slots:
     void initTestCase()
     {
+        // The writer is fed by stand-in tabs that have no main dialog.
+        Tab::allowTabsWithoutDialog(true);
         QVERIFY(home.isValid());
         // lpoptions keeps the user's defaults in $HOME/.cups, and the reset
         // after Apply searches $HOME: both stay inside the test's own tree.

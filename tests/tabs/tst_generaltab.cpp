@@ -60,6 +60,8 @@ private:
     }
 
 private slots:
+    // Some cases build the tabs under no dialog at all.
+    void initTestCase() { Tab::allowTabsWithoutDialog(true); }
     void init() { currentSettingsFile.clear(); }
     void cleanup() { setCurrentModel(nullptr); }
 

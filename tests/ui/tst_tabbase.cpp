@@ -66,6 +66,7 @@ private slots:
     void checkBoxButtonOnForbidden();
     void conflictMarks();
     void customAndTooltipMarks();
+    void greyedChoicesSayWhy();
     void collectOptionValues_data();
     void collectOptionValues();
     void sliderValues_data();
@@ -570,6 +571,43 @@ void TestTabBase::customAndTooltipMarks()
     tab->setConstraintMark(sides, QString(), false);
     QCOMPARE(sides->titleLabelWidget()->text(), title);
     QVERIFY(sides->titleLabelWidget()->toolTip().isEmpty());
+}
+
+void TestTabBase::greyedChoicesSayWhy()
+{
+    writeSettings("TbStaple=True\nTbStplPos=TopLeft\n");
+    tab->reload();
+    auto *media = findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxTbMedia"));
+    auto *eco = findByName<QCheckBox>(tab, QStringLiteral("chkBxTbEco"));
+    auto *sides = findByName<JorButtonGroup>(tab, QStringLiteral("butGroupTbSide"));
+    auto *staple = findByName<JorCheckBoxButton>(tab, QStringLiteral("chkButTbStaple"));
+    const auto itemTip = [media](int i) { return media->itemData(i, Qt::ToolTipRole).toString(); };
+    const QString manual = QStringLiteral("Not available with Paper Source: Manual feed");
+    const QString tray2 = QStringLiteral("Not available with Paper Source: Tray 2");
+
+    select(findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxInputSlot")), QStringLiteral("Manual feed"));
+    tab->enableOptions();
+    QCOMPARE(itemTip(media->findText(QStringLiteral("Plain paper"))), manual);
+    QCOMPARE(itemTip(media->findText(QStringLiteral("Heavy paper"))), manual);
+    QVERIFY(itemTip(media->findText(QStringLiteral("Transparency film"))).isEmpty());
+    QCOMPARE(eco->toolTip(), manual);
+
+    select(findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxInputSlot")), QStringLiteral("Tray 2"));
+    tab->enableOptions();
+    for (int i = 0; i < sides->count(); ++i)
+        QCOMPARE(sides->button(i)->toolTip(), tray2);
+    QCOMPARE(staple->toolTip(), tray2);
+    QVERIFY(eco->toolTip().isEmpty());
+
+    // Free again: every tip is gone.
+    select(findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxInputSlot")), QStringLiteral("Automatic"));
+    tab->enableOptions();
+    for (int i = 0; i < media->count(); ++i)
+        QVERIFY(itemTip(i).isEmpty());
+    for (int i = 0; i < sides->count(); ++i)
+        QVERIFY(sides->button(i)->toolTip().isEmpty());
+    QVERIFY(staple->toolTip().isEmpty());
+    QVERIFY(eco->toolTip().isEmpty());
 }
 
 using ValueMap = QHash<QString, QString>;
