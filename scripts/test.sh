@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds Printdeck and runs the whole
-# test suite: the normal build, then the non-GUI core under AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# test suite: the normal build, then every test again under AddressSanitizer
+# (with leak detection) and UndefinedBehaviorSanitizer.
 #
 # Started as root (as CI does), it creates the unprivileged user
 # "printdeck-test", copies the source tree to a place that user can read,
@@ -62,8 +62,8 @@ cmake --build "$build/test" -j"$jobs" -- --no-print-directory
 echo "== tests =="
 ( cd "$build/test" && ctest --output-on-failure -j"$jobs" )
 
-echo "== build (core under ASan + UBSan) =="
+echo "== build (ASan + UBSan) =="
 cmake -S "$src" -B "$build/asan" -DCMAKE_BUILD_TYPE=Debug -DPRINTDECK_SANITIZE=ON >/dev/null
 cmake --build "$build/asan" -j"$jobs" -- --no-print-directory
-echo "== core tests under ASan + UBSan =="
+echo "== tests under ASan + UBSan =="
 ( cd "$build/asan" && ctest --output-on-failure -j"$jobs" )

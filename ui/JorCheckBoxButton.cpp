@@ -82,21 +82,29 @@ void JorCheckBoxButton::setChecked(bool checked)
 void JorCheckBoxButton::prepareAttached()
 {
     const bool wasChecked = checkBox->isChecked();
-    bool unavailable = false;
+    int combos = 0;
+    bool anyOffered = false;
+    bool onlyOff = false;
     for (int i = 0; i < attached.size(); ++i) {
         auto *combo = qobject_cast<ComboBoxEx *>(attached.at(i));
         if (!combo)
             continue;
+        ++combos;
+        const bool hadItems = combo->count() > 0;
         const int offIndex = combo->findText(offTexts.at(i), Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (offIndex >= 0)
             combo->removeItem(offIndex);
-        // Judged after the off item went: a list holding nothing but its
-        // off choice offers nothing to switch on.
-        if (combo->count() == 0)
-            unavailable = true;
+        if (combo->count() > 0)
+            anyOffered = true;
+        else if (hadItems)
+            onlyOff = true;
     }
-    noChoices = unavailable;
-    if (unavailable) {
+    // The feature cannot be switched on when one of its lists held nothing
+    // but its off choice, or when none of its lists offers anything. A list
+    // that is empty because the printer lacks that detail setting alone
+    // does not take the feature away.
+    noChoices = combos > 0 && (onlyOff || !anyOffered);
+    if (noChoices) {
         setEnabled(false);
         checkBox->setChecked(false);
     } else {

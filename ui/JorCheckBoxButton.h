@@ -32,12 +32,13 @@ public:
     void setChecked(bool checked);
 
     // Runs after the attached combo boxes have been filled: removes each
-    // combo's off item; an empty attached combo disables and unchecks the
-    // whole button; an unchecked button disables its attached controls.
+    // combo's off item; a combo left with nothing but its off item, or no
+    // combo offering anything, disables and unchecks the whole button; an
+    // unchecked button disables its attached controls.
     void prepareAttached();
-    // Whether the last prepareAttached() found an attached list without any
-    // "on" choice: the feature cannot be switched on, and the button stays
-    // disabled and unchecked until the next prepareAttached().
+    // Whether the last prepareAttached() found that the feature has no "on"
+    // choice: the button stays disabled and unchecked until the next
+    // prepareAttached().
     bool hasNoChoices() const { return noChoices; }
 
     QPushButton *picture() const { return pictureButton; }

@@ -38,6 +38,7 @@ private slots:
     void titleMarks();
     void clearButtons();
 
+    void emptyAttachedComboDisablesButton_data();
     void emptyAttachedComboDisablesButton();
     void prepareAttachedRemovesOffItem_data();
     void prepareAttachedRemovesOffItem();
@@ -200,27 +201,52 @@ void TestControls::clearButtons()
     QCOMPARE(group->checkedText(), QStringLiteral("Portrait"));
 }
 
+void TestControls::emptyAttachedComboDisablesButton_data()
+{
+    QTest::addColumn<QStringList>("firstItems");
+    QTest::addColumn<QStringList>("secondItems");
+    QTest::addColumn<bool>("available");
+
+    QTest::newRow("its only list is empty") << QStringList() << QStringList() << false;
+    QTest::newRow("a list holds nothing but its off item") << QStringList{"Off"} << QStringList{"Off", "Two"} << false;
+    // A detail setting the printer lacks leaves its list empty; the
+    // feature itself is still there.
+    QTest::newRow("a detail list is empty, the other offers choices")
+        << QStringList{"Off", "Top left"} << QStringList() << true;
+}
+
 void TestControls::emptyAttachedComboDisablesButton()
 {
+    QFETCH(QStringList, firstItems);
+    QFETCH(QStringList, secondItems);
+    QFETCH(bool, available);
+
     QWidget parent;
     auto *button = new JorCheckBoxButton(&parent, QStringLiteral("Staple"), plainIcon);
-    auto *empty = new ComboBoxEx(&parent);
+    auto *first = new ComboBoxEx(&parent);
+    first->addItems(firstItems);
     auto *edit = new QLineEdit(&parent);
     auto *label = new QLabel(&parent);
     button->attach(label, QStringLiteral("no_default"));
-    button->attach(empty, QStringLiteral("Off"));
+    button->attach(first, QStringLiteral("Off"));
     button->attach(edit, QStringLiteral("no_default"));
-    QCOMPARE(button->offText(empty), QStringLiteral("Off"));
+    if (!secondItems.isEmpty() || firstItems.isEmpty()) {
+        auto *second = new ComboBoxEx(&parent);
+        second->addItems(secondItems);
+        button->attach(second, QStringLiteral("Off"));
+    }
+    QCOMPARE(button->offText(first), QStringLiteral("Off"));
     QVERIFY(button->offText(&parent).isEmpty());
 
     button->setChecked(true);
     QVERIFY(edit->isEnabled());
     button->prepareAttached();
-    QVERIFY(!button->isEnabled());
-    QVERIFY(!button->isChecked());
-    QVERIFY(!edit->isEnabled());
-    QVERIFY(!label->isEnabled());
-    QVERIFY(!empty->isEnabled());
+    QCOMPARE(button->hasNoChoices(), !available);
+    QCOMPARE(button->isEnabled(), available);
+    QCOMPARE(button->isChecked(), available);
+    QCOMPARE(edit->isEnabled(), available);
+    QCOMPARE(label->isEnabled(), available);
+    QCOMPARE(first->isEnabled(), available);
 }
 
 void TestControls::prepareAttachedRemovesOffItem_data()
