@@ -237,7 +237,8 @@ QHash<QString, int> priorityTable()
         int priority;
         QList<const char *> keys;
     };
-    // "Wtyp" is the watermark fill option the Watermark tab edits.
+    // The watermark fill option comes spelled "WTyp" and "Wtyp" (the key the
+    // Watermark tab edits); keys compare case-sensitively, so both are listed.
     const Level levels[] = {
         {0, {"Option17", "NWDToggle"}},
         {1, {"NWDSparline", "NWDColorMode", "Option8", "Option18", "Option19", "Option20",
@@ -250,7 +251,7 @@ QHash<QString, int> priorityTable()
         {6, {"cBiFld", "cTriFld", "cTriFldZ", "cEngrFld", "cHole", "JIR", "GBTn",
              "JMoirePrevention", "JCGlossmode", "CaHueMaster", "CaHr", "CaHy", "CaHg",
              "CaHc", "CaHb", "CaHm", "Cast", "Cabt", "Cact", "CaCR", "CaMG", "CaYB",
-             "Fold", "FldA", "Sep", "Stpl", "cStpl", "Pnch", "cPnch", "Rotate", "Wtyp"}},
+             "Fold", "FldA", "Sep", "Stpl", "cStpl", "Pnch", "cPnch", "Rotate", "WTyp", "Wtyp"}},
         {7, {"cCovBut", "cIntBut", "cInsBut", "JCCollate1", "cJobAccount", "cUserLogin",
              "cJobStore"}},
         {8, {"cCovTRad", "cCovBRad", "cCovPOFO", "cCovPOFI", "cCovPOBO", "cCovPOBI",

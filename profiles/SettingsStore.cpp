@@ -8,20 +8,27 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QTextStream>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Longest line part one read returns; the rest of a longer line comes with
-// the next read.
+// Only the first kMaxLineRead characters of a line are read as its entry;
+// the rest of a longer line is skipped, never taken for an entry of its own.
 const int kMaxLineRead = 1024;
+// Bytes of a line kept for decoding its first kMaxLineRead characters: no
+// UTF-16 unit takes more than three bytes of UTF-8.
+const int kMaxLineBytes = 3 * kMaxLineRead + 4;
 // Longest per-user directory path that is created.
 const int kMaxUserDirectoryPath = 256;
+// Symbolic links followed on the way to the per-user directory (the
+// kernel's own limit).
+const int kMaxLinks = 40;
 
 enum class DirectoryMode {
     CheckOnly,     // create nothing
@@ -29,52 +36,101 @@ enum class DirectoryMode {
     CreateAll,     // create every missing level
 };
 
-// One level of the per-user directory path: must be a real directory
-// (lstat, so a symbolic link is refused), created with mode 0775 when
-// missing and allowed. The last level must also belong to the effective
-// user and must not be writable by everyone.
-bool checkLevel(const QByteArray &level, bool create, bool last)
+// Whether another user could have planted this entry or could replace
+// what lies under it.
+bool ownedByOthers(const struct stat &st)
 {
-    struct stat st;
-    if (lstat(level.constData(), &st) != 0) {
-        if (errno != ENOENT || !create)
-            return false;
-        if (mkdir(level.constData(), 0775) != 0 && errno != EEXIST)
-            return false;
-        // Whatever is there now (ours, or a racing creator's) is checked.
-        if (lstat(level.constData(), &st) != 0)
-            return false;
-    }
-    if (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode))
-        return false;
-    if (last && (st.st_uid != geteuid() || (st.st_mode & S_IWOTH)))
-        return false;
-    return true;
+    return st.st_uid != 0 && st.st_uid != geteuid();
 }
 
+// A directory on the way that others may rename entries in: writable by
+// everyone without the sticky bit.
+bool openToOthers(const struct stat &st)
+{
+    return (st.st_mode & S_IWOTH) && !(st.st_mode & S_ISVTX);
+}
+
+// lstat of path; a missing entry is created as a directory (0775) when
+// create is set. Whatever is there afterwards (ours, or a racing
+// creator's) is what the caller checks.
+bool statLevel(const QByteArray &path, bool create, struct stat *st)
+{
+    if (lstat(path.constData(), st) == 0)
+        return true;
+    if (errno != ENOENT || !create)
+        return false;
+    if (mkdir(path.constData(), 0775) != 0 && errno != EEXIST)
+        return false;
+    return lstat(path.constData(), st) == 0;
+}
+
+// The names of a path; empty ones and "." name no level.
+QList<QByteArray> pathComponents(const QByteArray &path)
+{
+    QList<QByteArray> parts = path.split('/');
+    parts.removeAll(QByteArray());
+    parts.removeAll(QByteArray("."));
+    return parts;
+}
+
+// Walks the per-user directory path from "/" level by level. Symbolic links
+// on the way are followed when root or the user owns them (an installation
+// may link a shared directory elsewhere); every directory passed must not be
+// writable by everyone without the sticky bit. The per-user directory
+// itself must be a real directory (never a link), owned by the effective
+// user and not writable by everyone. Refused is what another user could
+// have planted.
 bool prepareUserDirectory(DirectoryMode mode)
 {
     const QByteArray raw = userDirectory.toLocal8Bit();
-    if (raw.isEmpty() || raw.size() > kMaxUserDirectoryPath)
+    if (raw.isEmpty() || raw.size() > kMaxUserDirectoryPath || !raw.startsWith('/'))
         return false;
-    // Repeated slashes name the same levels; trailing ones are dropped.
-    QByteArray path;
-    path.reserve(raw.size());
-    for (char c : raw) {
-        if (c == '/' && path.endsWith('/'))
-            continue;
-        path.append(c);
-    }
-    while (path.size() > 1 && path.endsWith('/'))
-        path.chop(1);
-    if (path == "/")
+    QList<QByteArray> pending = pathComponents(raw);
+    if (pending.isEmpty())
         return false;
 
-    for (int slash = path.indexOf('/', 1); slash > 0; slash = path.indexOf('/', slash + 1)) {
-        if (!checkLevel(path.left(slash), mode == DirectoryMode::CreateAll, false))
+    QByteArray current("/");
+    struct stat st;
+    if (lstat("/", &st) != 0 || openToOthers(st))
+        return false;
+    int links = 0;
+    while (!pending.isEmpty()) {
+        const QByteArray name = pending.takeFirst();
+        if (name == "..") {
+            // current holds no links, so its parent is the one passed.
+            current.truncate(std::max(1, current.lastIndexOf('/')));
+            continue;
+        }
+        const bool last = pending.isEmpty();
+        const QByteArray next = current.endsWith('/') ? current + name : current + '/' + name;
+        const bool create = mode == DirectoryMode::CreateAll
+                            || (mode == DirectoryMode::CreateLast && last);
+        if (!statLevel(next, create, &st))
             return false;
+        if (S_ISLNK(st.st_mode)) {
+            if (last || ownedByOthers(st) || ++links > kMaxLinks)
+                return false;
+            QByteArray target(PATH_MAX, '\0');
+            const ssize_t length = readlink(next.constData(), target.data(), size_t(target.size()));
+            if (length <= 0 || length >= target.size())
+                return false;
+            target.truncate(int(length));
+            pending = pathComponents(target) + pending;
+            if (target.startsWith('/')) {
+                current = "/";
+                if (lstat("/", &st) != 0 || openToOthers(st))
+                    return false;
+            }
+            continue;
+        }
+        if (!S_ISDIR(st.st_mode) || openToOthers(st))
+            return false;
+        current = next;
     }
-    return checkLevel(path, mode != DirectoryMode::CheckOnly, true);
+    // The level reached (a trailing ".." may have led back up).
+    if (lstat(current.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    return st.st_uid == geteuid() && !(st.st_mode & S_IWOTH);
 }
 
 QHash<QString, QString> currentDefaults()
@@ -130,40 +186,98 @@ void splitLine(const QString &line, QString *key, QString *raw)
     }
 }
 
-// Calls visit(key, raw) for every line of the current settings file, read
-// in parts of at most kMaxLineRead characters, until visit returns false.
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+// The entry of one line (given without its line end): only its first
+// kMaxLineRead characters count.
+QString lineEntry(const QByteArray &body)
+{
+    return QString::fromUtf8(body.left(kMaxLineBytes)).left(kMaxLineRead);
+}
+
+// Splits a line (with its line end, "\n" or "\r\n" or none at the end of
+// the file) into its body and its line end.
+void splitLineEnd(const QByteArray &line, QByteArray *body, QByteArray *end)
+{
+    int size = line.size();
+    if (size > 0 && line.at(size - 1) == '\n') {
+        --size;
+        if (size > 0 && line.at(size - 1) == '\r')
+            --size;
+    }
+    *body = line.left(size);
+    *end = line.mid(size);
+}
+
+// Reads a file entry by entry: one entry per line however long the line
+// is; only the first kMaxLineRead characters of a line are kept and the
+// rest of it is skipped unread.
+class EntryReader {
+public:
+    explicit EntryReader(QIODevice *device) : m_device(device) {}
+
+    // The next line's entry; false at the end of the file (or on an error).
+    bool next(QString *entry)
+    {
+        QByteArray kept;
+        bool any = false;
+        for (;;) {
+            const QByteArray chunk = m_device->readLine(kMaxLineBytes + 2);
+            if (chunk.isEmpty())
+                break;
+            any = true;
+            if (kept.size() < kMaxLineBytes + 2)
+                kept += chunk.left(kMaxLineBytes + 2 - kept.size());
+            if (chunk.endsWith('\n'))
+                break;
+        }
+        if (!any)
+            return false;
+        QByteArray body;
+        QByteArray end;
+        splitLineEnd(kept, &body, &end);
+        if (m_first && body.startsWith(kByteOrderMark))
+            body.remove(0, int(sizeof kByteOrderMark) - 1);
+        m_first = false;
+        *entry = lineEntry(body);
+        return true;
+    }
+
+private:
+    QIODevice *m_device;
+    bool m_first = true;
+};
+
+// Calls visit(entry) for every line of the file at path until visit returns
+// false. False when the file may not or cannot be read.
+template <typename Visit>
+bool scanEntries(const QString &path, Visit visit)
+{
+    if (path.isEmpty() || !mayRead(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    EntryReader reader(&file);
+    QString entry;
+    while (reader.next(&entry)) {
+        if (!visit(entry))
+            break;
+    }
+    return true;
+}
+
+// Calls visit(key, raw) for every line of the current settings file until
+// visit returns false.
 template <typename Visit>
 void scanCurrentSettingsFile(Visit visit)
 {
-    const QString path = currentSettingsFile;
-    if (path.isEmpty() || !mayRead(path))
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
     QString key;
     QString raw;
-    while (!in.atEnd()) {
-        splitLine(in.readLine(kMaxLineRead), &key, &raw);
-        if (!visit(key, raw))
-            return;
-    }
-}
-
-bool readWholeLines(const QString &path, QStringList *lines)
-{
-    if (!mayRead(path))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    while (!in.atEnd())
-        lines->append(in.readLine());
-    return true;
+    scanEntries(currentSettingsFile, [&](const QString &entry) {
+        splitLine(entry, &key, &raw);
+        return visit(key, raw);
+    });
 }
 
 } // namespace
@@ -291,44 +405,69 @@ QStringList SettingsStore::readStoredValues(const QString &key)
 
 void SettingsStore::refreshRecordedDefaults(const QString &path)
 {
-    // Whole lines: a long line is copied as one line, never split.
-    QStringList lines;
-    if (!readWholeLines(path, &lines))
+    if (path.isEmpty() || !mayRead(path))
         return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return;
+    file.close();
+
+    // Lines that keep their value are copied byte for byte (whatever their
+    // encoding and line end); a file in which nothing changes is left alone.
     const QHash<QString, QString> defaults = currentDefaults();
-    QString content;
+    QByteArray refreshed;
+    bool changed = false;
     QString key;
     QString raw;
-    for (const QString &line : qAsConst(lines)) {
-        splitLine(line, &key, &raw);
+    for (int start = 0; start < content.size();) {
+        const int newline = content.indexOf('\n', start);
+        const int end = newline < 0 ? content.size() : newline + 1;
+        const QByteArray line = content.mid(start, end - start);
+        QByteArray body;
+        QByteArray lineEnd;
+        splitLineEnd(line, &body, &lineEnd);
+        QByteArray mark;
+        if (start == 0 && body.startsWith(kByteOrderMark)) {
+            mark = kByteOrderMark;
+            body.remove(0, mark.size());
+        }
+        start = end;
+
+        const QString entry = lineEntry(body);
+        splitLine(entry, &key, &raw);
         const QString fallback = defaults.value(key);
-        const int semicolon = line.indexOf(QLatin1Char(';'));
+        const int semicolon = entry.indexOf(QLatin1Char(';'));
         // Only a key with a PPD default carries a recorded default; a ";"
         // in any other value (a profile description, a job name) is text.
-        if (semicolon < 0 || fallback.isEmpty() || line.mid(semicolon + 1) == fallback)
-            content += line;
-        else
-            content += key + QLatin1Char('=') + fallback + QLatin1Char(';') + fallback;
-        content += QLatin1Char('\n');
+        if (semicolon < 0 || fallback.isEmpty() || entry.mid(semicolon + 1) == fallback) {
+            refreshed += line;
+            continue;
+        }
+        refreshed += mark;
+        refreshed += (key + QLatin1Char('=') + fallback + QLatin1Char(';') + fallback).toUtf8();
+        refreshed += lineEnd.isEmpty() ? QByteArray("\n") : lineEnd;
+        changed = true;
     }
-    AtomicFile::write(path, content.toUtf8());
+    if (changed)
+        AtomicFile::write(path, refreshed);
 }
 
 QStringList SettingsStore::readProfileKeys(const QString &path)
 {
-    QStringList lines;
     QStringList keys;
-    if (!readWholeLines(path, &lines))
-        return keys;
-    for (const QString &line : qAsConst(lines)) {
-        if (line.contains(QLatin1String("[Profile]"))) {
-            keys.append(line);
-            continue;
+    scanEntries(path, [&keys](const QString &entry) {
+        if (entry.contains(QLatin1String("[Profile]"))) {
+            keys.append(entry);
+        } else {
+            const QStringList parts = entry.split(QLatin1Char('='));
+            if (parts.size() == 2)
+                keys.append(parts.first());
         }
-        const QStringList parts = line.split(QLatin1Char('='));
-        if (parts.size() == 2)
-            keys.append(parts.first());
-    }
+        return true;
+    });
     return keys;
 }
 

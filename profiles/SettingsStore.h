@@ -8,14 +8,21 @@
 // content goes to a temporary file in the same directory, which then takes
 // the file's name, so a crash or a full disk leaves the previous file whole.
 //
-// The per-user directory is only used while it is a real directory (no
-// symbolic link on any level of its path) owned by the effective user and
-// not writable by everyone. Otherwise nothing is written into it, and the
-// readers see no file in it.
+// The per-user directory is only used while nobody else could have planted
+// it: it must be a real directory (not a symbolic link) owned by the
+// effective user and not writable by everyone, and no directory on the way
+// to it may be writable by everyone without the sticky bit. Symbolic links
+// above it are followed when root or the user owns them (an installation
+// may keep the shared directory elsewhere); a link another user owns is
+// refused. Otherwise nothing is written into it, and the readers see no
+// file in it.
+//
+// Readers take one entry per line, however long the line: only its first
+// 1024 characters are read, the rest of a longer line is skipped.
 class SettingsStore {
 public:
-    // Creates the per-user directory level by level (mode 0775). Refuses a
-    // directory that is a symbolic link or that another user owns.
+    // Creates the per-user directory level by level (mode 0775), with the
+    // checks above.
     static bool makeUserDirectory();
     static bool printerSettingsFileExists(const QString &queue);
     static QString printerSettingsFilePath(const QString &queue);
@@ -26,6 +33,9 @@ public:
     static QString readStoredValue(const QString &key);
     static QString storedValueFor(const QString &key, const QString &raw);
     static QStringList readStoredValues(const QString &key);
+    // Rewrites the lines whose recorded PPD default is no longer the
+    // model's; every other line is kept byte for byte, and a file in which
+    // no line changes is not rewritten.
     static void refreshRecordedDefaults(const QString &path);
     static QStringList readProfileKeys(const QString &path);
 

@@ -101,12 +101,51 @@ std::unique_ptr<OptionModel> loadBody(const QByteArray &body)
     return std::unique_ptr<OptionModel>(ppd.load());
 }
 
+// A PPD with an option for every PPD key of the priority table and of the
+// built-in pairs (and what makes every panel option of these tables), so that
+// each table entry names an existing option. No *UIConstraints: every
+// conflict comes from the built-in tables.
+QByteArray everyRuleKeyBody()
+{
+    const QList<QByteArray> ab{"A", "B"};
+    QByteArray options;
+    for (const char *key :
+         {"Option17", "Option8", "Option18", "Option19", "Option20", "Option21", "Option22",
+          "Option23", "Option25", "Option26", "Option27", "Option28", "Option01", "InputSlot",
+          "PageSize", "Crep", "Wang", "JCBooklet", "Wtrans", "Cadj", "Resolution", "RCM", "JIR",
+          "GBTn", "JMoirePrevention", "JCGlossmode", "CaHueMaster", "CaHr", "CaHy", "CaHg",
+          "CaHc", "CaHb", "CaHm", "Cast", "Cabt", "Cact", "CaCR", "CaMG", "CaYB", "Fold", "Sep",
+          "cPnch", "Rotate", "WTyp", "Wtyp", "wtyp", "OutputBin", "JmManagment"})
+        options += TestPpd::pickOne(key, "A", ab);
+    options += TestPpd::pickOne("Option24", "True", {"True", "False"})
+               + TestPpd::pickOne("FldA", "None", {"None", "Bifold", "Trifold", "Zfold", "EngrFold"})
+               + TestPpd::pickOne("Pnch", "None", {"None", "2Hole"})
+               + TestPpd::pickOne("Stpl", "None", {"None", "Left"})
+               + TestPpd::pickOne("Duplex", "None", {"None", "DuplexNoTumble", "DuplexTumble"})
+               + TestPpd::pickOne("MediaType", "Plain", {"Plain", "Labels", "Transparency"})
+               + TestPpd::pickOne("Coll", "True", {"True", "False"})
+               + TestPpd::pickOne("Sprl", "Off", {"Off", "Level1"})
+               + TestPpd::pickOne("ColorModel", "CMYK", {"Gray", "CMYK", "RGB"})
+               + TestPpd::pickOne("Wren", "False", {"True", "False"})
+               + TestPpd::pickOne("Wflg", "False", {"True", "False"})
+               + TestPpd::pickOne("Wclr", "Black", {"Black", "Red", "Green", "Blue"})
+               + TestPpd::pickOne("JCCollate1", "None", {"None", "Hold"})
+               + TestPpd::pickOne("JCSuperWatermark", "None", {"None", "On"});
+    for (const char *key : {"CvrM", "BackCvrM", "Pmed", "Tmed"})
+        options += TestPpd::pickOne(key, "None", {"None", "Plain"});
+    return TestPpd::group("All", options) + "*SupportsUserLogin: True\n"
+           "*JobFinishNotice: True\n*SupportsCustomJobName: True\n"
+           "*SupportsPrivatePrint: True\n*SupportsCustomBox: True\n";
+}
+
 } // namespace
 
 class TestOptionModel : public QObject {
     Q_OBJECT
 
     std::unique_ptr<OptionModel> m_color;
+    // Every key of the rule tables (everyRuleKeyBody).
+    std::unique_ptr<OptionModel> m_every;
 
 private slots:
     void initTestCase()
@@ -114,6 +153,8 @@ private slots:
         TestPpd ppd = TestPpd::fromFixture(QStringLiteral("jorvane-color-finisher.ppd"));
         QVERIFY2(ppd.ppd(), "colour fixture does not open");
         m_color.reset(ppd.load());
+        m_every = loadBody(everyRuleKeyBody());
+        QVERIFY2(m_every, "the PPD with every rule key does not open");
     }
 
     void namesAndFilters()
@@ -583,14 +624,13 @@ private slots:
             {"cCovPOFI", "True", "Duplex", "None"}, {"cCovPOBO", "True", "Duplex", "None"},
             {"cInsPrnB", "True", "Duplex", "None"},
             {"MediaType", "Plain", "cIntBut", "True"}, {"MediaType", "Labels", "cIntBut", "True"},
-            {"MediaType", "Thick", "cIntBut", "True"}, {"MediaType", "Recycled", "cIntBut", "True"},
-            {"MediaType", "Color", "cIntBut", "True"},
             {"cCovBut", "True", "Coll", "False"}, {"cInsBut", "True", "Coll", "False"},
             {"cIntBut", "True", "Coll", "False"}, {"cJobStore", "True", "Coll", "False"},
             {"cSuper", "True", "Coll", "False"},
             {"NWDToggle", "Off", "NWDDuplex", "On"}, {"NWDToggle", "Off", "NWDSparline", "On"},
             {"NWDToggle", "Off", "NWDColorMode", "On"}, {"NWDDuplex", "On", "Duplex", "None"},
             {"NWDSparline", "On", "Sprl", "Off"}, {"NWDColorMode", "On", "ColorModel", "CMYK"},
+            {"NWDColorMode", "On", "ColorModel", "RGB"},
             {"NWDToggle", "On", "cJobAccount", "True"}, {"NWDToggle", "On", "cUserLogin", "True"},
             {"NWDToggle", "On", "cJobStore", "True"}, {"NWDToggle", "On", "cCovBut", "True"},
             {"NWDToggle", "On", "cInsBut", "True"}, {"NWDToggle", "On", "cIntBut", "True"},
@@ -603,20 +643,25 @@ private slots:
                 << QString::fromLatin1(row[2]) << QString::fromLatin1(row[3]);
     }
 
+    // Every built-in pair, stored on both of its choices, on a PPD without
+    // *UIConstraints of its own.
     void builtInPairs()
     {
         QFETCH(QString, keyA);
         QFETCH(QString, choiceA);
         QFETCH(QString, keyB);
         QFETCH(QString, choiceB);
-        QVERIFY(conflictsOf(*m_color, keyA, choiceA).contains(keyB + "=" + choiceB));
-        QVERIFY(conflictsOf(*m_color, keyB, choiceB).contains(keyA + "=" + choiceA));
+        QVERIFY(conflictsOf(*m_every, keyA, choiceA).contains(keyB + "=" + choiceB));
+        QVERIFY(conflictsOf(*m_every, keyB, choiceB).contains(keyA + "=" + choiceA));
     }
 
     void builtInPairExceptions()
     {
         QCOMPARE(conflictsOf(*m_color, "MediaType", "Transparency").filter("cIntBut"), QStringList());
+        QCOMPARE(conflictsOf(*m_every, "MediaType", "Transparency"), QStringList());
         QCOMPARE(conflictsOf(*m_color, "NWDColorMode", "On"), (QStringList{"NWDToggle=Off", "ColorModel=CMYK"}));
+        QCOMPARE(conflictsOf(*m_every, "NWDColorMode", "On"),
+                 (QStringList{"NWDToggle=Off", "ColorModel=CMYK", "ColorModel=RGB"}));
         QCOMPARE(conflictsOf(*m_color, "NWDToggle", "On"),
                  (QStringList{"cJobAccount=True", "cUserLogin=True", "cJobStore=True",
                               "cCovBut=True", "cInsBut=True", "cIntBut=True"}));
@@ -631,17 +676,20 @@ private slots:
             {1, {"NWDSparline", "NWDColorMode", "Option8", "Option18", "Option19", "Option20", "Option21",
                  "Option22", "Option23", "Option24", "Option25", "Option26", "Option27", "Option28", "Option01"}},
             {2, {"InputSlot", "ColorModel", "Wren"}},
-            {3, {"PageSize", "MediaType", "Wclr", "Wang"}},
+            {3, {"PageSize", "MediaType", "Crep", "Wclr", "Wang"}},
             {4, {"NWDDuplex", "JCBooklet"}},
-            {5, {"Wflg", "Wtrans", "Cadj", "Duplex", "Sprl", "Resolution"}},
-            {6, {"cBiFld", "cTriFld", "cTriFldZ", "cEngrFld", "cHole", "JCGlossmode", "CaHueMaster", "CaHr",
-                 "CaHy", "CaHg", "Fold", "FldA", "Sep", "Stpl", "cStpl", "Pnch", "Rotate", "Wtyp"}},
+            {5, {"Wflg", "Wtrans", "Cadj", "Duplex", "Sprl", "Resolution", "RCM"}},
+            {6, {"cBiFld", "cTriFld", "cTriFldZ", "cEngrFld", "cHole", "JIR", "GBTn", "JMoirePrevention",
+                 "JCGlossmode", "CaHueMaster", "CaHr", "CaHy", "CaHg", "CaHc", "CaHb", "CaHm", "Cast",
+                 "Cabt", "Cact", "CaCR", "CaMG", "CaYB", "Fold", "FldA", "Sep", "Stpl", "cStpl", "Pnch",
+                 "cPnch", "Rotate", "WTyp", "Wtyp"}},
             {7, {"cCovBut", "cIntBut", "cInsBut", "JCCollate1", "cJobAccount", "cUserLogin", "cJobStore"}},
             {8, {"cCovTRad", "cCovBRad", "cCovPOFO", "cCovPOFI", "cCovPOBO", "cCovPOBI", "cInsPrnF",
                  "cInsPrnB", "cIntPrn", "CvrM", "BackCvrM", "Pmed", "Tmed", "cSuper"}},
             {9, {"OutputBin", "JCSuperWatermark"}},
             {10, {"Coll"}},
-            {99, {"PageRegion", "JmManagment", "cEmail", "cJobName", "cPrivatePrint", "cCustomBox"}},
+            // Not in the table; keys compare case-sensitively.
+            {99, {"JmManagment", "cEmail", "cJobName", "cPrivatePrint", "cCustomBox", "wtyp"}},
         };
         for (const auto &level : table) {
             for (const QString &key : level.second)
@@ -653,7 +701,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(int, priority);
-        jOption *option = m_color->findOption(key);
+        jOption *option = m_every->findOption(key);
         QVERIFY(option);
         QCOMPARE(option->priority(), priority);
     }
@@ -743,6 +791,45 @@ private slots:
                  (QStringList{"NWDToggle=Off", "Duplex=None", "CvrM=Transparency", "Pmed=Transparency",
                               "BackCvrM=Transparency", "CvrM=Labels", "Pmed=Labels", "BackCvrM=Labels"}));
         QCOMPARE(conflictsOf(*m_color, "Option18", "StackerA"), QStringList());
+    }
+
+    // A derived choice takes over only the conflicts with options strictly
+    // weaker than its own: Option18 (1) from Coll=False, NWDDuplex (4) from
+    // both two-sided choices.
+    void derivedPairThreshold_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("conflict");
+        QTest::addColumn<bool>("derived");
+        QTest::newRow("Option18=None: InputSlot 2 > 1") << "Option18=None" << "InputSlot=Tray2" << true;
+        QTest::newRow("Option18=None: Option19 1 = 1") << "Option18=None" << "Option19=True" << false;
+        QTest::newRow("NWDDuplex=On: Sprl 5 > 4") << "NWDDuplex=On" << "Sprl=Level1" << true;
+        QTest::newRow("NWDDuplex=On: JCBooklet 4 = 4") << "NWDDuplex=On" << "JCBooklet=Left" << false;
+        QTest::newRow("NWDDuplex=On: MediaType 3 < 4") << "NWDDuplex=On" << "MediaType=Labels" << false;
+    }
+
+    void derivedPairThreshold()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, conflict);
+        QFETCH(bool, derived);
+        auto model = loadBody(
+            TestPpd::group("All",
+                TestPpd::pickOne("Coll", "True", {"True", "False"})
+                + TestPpd::pickOne("Option18", "Finisher", {"None", "Finisher"})
+                + TestPpd::pickOne("Option19", "False", {"True", "False"})
+                + TestPpd::pickOne("InputSlot", "Auto", {"Auto", "Tray2"}) + kDuplex
+                + TestPpd::pickOne("JCBooklet", "None", {"None", "Left"})
+                + TestPpd::pickOne("Sprl", "Off", {"Off", "Level1"})
+                + TestPpd::pickOne("MediaType", "Plain", {"Plain", "Labels"}))
+            + "*UIConstraints: *Coll False *Option19 True\n"
+              "*UIConstraints: *Coll False *InputSlot Tray2\n"
+              "*UIConstraints: *Duplex DuplexTumble *JCBooklet Left\n"
+              "*UIConstraints: *Duplex DuplexNoTumble *Sprl Level1\n"
+              "*UIConstraints: *Duplex DuplexTumble *MediaType Labels\n");
+        QVERIFY(model);
+        const QStringList t = target.split('=');
+        QCOMPARE(conflictsOf(*model, t[0], t[1]).contains(conflict), derived);
     }
 
     void installableOptions()
@@ -889,7 +976,11 @@ private slots:
         QVERIFY(model.allOptions().isEmpty());
     }
 
-    void cleanupTestCase() { m_color.reset(); }
+    void cleanupTestCase()
+    {
+        m_color.reset();
+        m_every.reset();
+    }
 };
 
 QTEST_GUILESS_MAIN(TestOptionModel)

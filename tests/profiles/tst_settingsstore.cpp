@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
 
 namespace {
 
@@ -98,13 +99,16 @@ private slots:
     void storedValue();
     void backslashes_data();
     void backslashes();
-    void longLineReadInTwoParts();
+    void longLines_data();
+    void longLines();
     void lineBreaksInValuesCannotForgeEntries();
     void profileHeaderAndKeys();
     void profileKeysOfHandWrittenFiles_data();
     void profileKeysOfHandWrittenFiles();
     void refreshResetsChangedDefaults();
     void refreshCopiesProfileUnchanged();
+    void refreshKeepsBytes_data();
+    void refreshKeepsBytes();
     void refreshOfMissingFileCreatesNothing();
 
     void failedWriteKeepsPreviousFile_data();
@@ -115,6 +119,8 @@ private slots:
     void userDirectoryCreatedLevelByLevel();
     void refusedUserDirectory_data();
     void refusedUserDirectory();
+    void userDirectoryDecision_data();
+    void userDirectoryDecision();
     void symlinkedUserDirectoryIsNeverUsed();
 
     void consentFile();
@@ -291,23 +297,72 @@ void tst_SettingsStore::backslashes()
     QCOMPARE(SettingsStore::readStoredValue(key), readBack);
 }
 
-void tst_SettingsStore::longLineReadInTwoParts()
+void tst_SettingsStore::longLines_data()
 {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("profileKeys");
+
+    // "CustomJobName=" and 1010 characters make the first 1024 characters.
+    const QByteArray head = "CustomJobName=" + QByteArray(1010, 'j');
+    QTest::newRow("tail of a long line forges nothing")
+        << head + "Duplex=Forged\nDuplex=Real\n" << QStringLiteral("Duplex")
+        << QStringList{QStringLiteral("Real")}
+        << QStringList{QStringLiteral("CustomJobName"), QStringLiteral("Duplex")};
+    QTest::newRow("tail of a long last line without line end")
+        << "Duplex=Real\n" + head + "Duplex=Forged" << QStringLiteral("Duplex")
+        << QStringList{QStringLiteral("Real")}
+        << QStringList{QStringLiteral("Duplex"), QStringLiteral("CustomJobName")};
+    QTest::newRow("tail far beyond the first characters")
+        << head + QByteArray(9000, 'k') + "Duplex=Forged\nDuplex=Real\n" << QStringLiteral("Duplex")
+        << QStringList{QStringLiteral("Real")}
+        << QStringList{QStringLiteral("CustomJobName"), QStringLiteral("Duplex")};
+    QTest::newRow("[Profile] in a tail is not read")
+        << head + "\n[Profile]\n" + head + "[Profile]\n" << QStringLiteral("CustomJobName")
+        << QStringList{QString::fromLatin1(QByteArray(1010, 'j')),
+                       QString::fromLatin1(QByteArray(1010, 'j'))}
+        << QStringList{QStringLiteral("CustomJobName"), QStringLiteral("[Profile]"),
+                       QStringLiteral("CustomJobName")};
+    // Two bytes of UTF-8 per character: the cut is counted in characters.
+    QByteArray wide = "CustomJobName=";
+    for (int i = 0; i < 1010; ++i)
+        wide += "\xc3\xa9";
+    QTest::newRow("multi-byte characters")
+        << wide + "Duplex=Forged\nDuplex=Real\n" << QStringLiteral("Duplex")
+        << QStringList{QStringLiteral("Real")}
+        << QStringList{QStringLiteral("CustomJobName"), QStringLiteral("Duplex")};
+    QTest::newRow("line of exactly 1024 characters: no empty entry after it")
+        << "cLong=" + QByteArray(1018, 'a') + "\nDuplex=Real\n" << QString()
+        << QStringList() << QStringList{QStringLiteral("cLong"), QStringLiteral("Duplex")};
+    QTest::newRow("line of 1025 characters: the last one is dropped")
+        << "cLong=" + QByteArray(1018, 'a') + "b\nDuplex=Real\n" << QStringLiteral("cLong")
+        << QStringList{QString::fromLatin1(QByteArray(1018, 'a'))}
+        << QStringList{QStringLiteral("cLong"), QStringLiteral("Duplex")};
+    QTest::newRow("CRLF line ends and a byte order mark")
+        << QByteArray("\xEF\xBB\xBF" "Duplex=Real\r\ncX=1\r\n") << QStringLiteral("Duplex")
+        << QStringList{QStringLiteral("Real")}
+        << QStringList{QStringLiteral("Duplex"), QStringLiteral("cX")};
+}
+
+// One entry per line however long the line: only its first 1024
+// characters are read, and the rest never counts as an entry of its own.
+void tst_SettingsStore::longLines()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, key);
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, profileKeys);
     QVERIFY(SettingsStore::makeUserDirectory());
-    // 1500 characters: "cLong=" and 1494 characters of value.
-    const QByteArray head = "cLong=" + QByteArray(1018, 'a');
-    const QByteArray tail = QByteArray(476, 'b');
-    const QByteArray content = head + tail + "\nDuplex=None\n";
     currentSettingsFile = m_user->filePath(QStringLiteral("Q.cfg"));
     writeRaw(currentSettingsFile, content);
 
-    QCOMPARE(SettingsStore::readStoredValue(QStringLiteral("cLong")),
-             QString::fromLatin1(QByteArray(1018, 'a')));
-    // The rest is a line of its own: all key, no value.
-    QCOMPARE(SettingsStore::readStoredValues(QString::fromLatin1(tail)), QStringList{QString()});
-    QCOMPARE(SettingsStore::readStoredValue(QStringLiteral("Duplex")), QStringLiteral("None"));
+    QCOMPARE(SettingsStore::readStoredValues(key), values);
+    QCOMPARE(SettingsStore::readStoredValue(key), values.value(0));
+    QCOMPARE(SettingsStore::readProfileKeys(currentSettingsFile), profileKeys);
 
-    // Cancel never splits the long line.
+    // Cancel: a recorded default in a tail is no recorded default; nothing
+    // changes, so the file stays as it was.
     useModel(QStringLiteral("store-defaults-changed.ppd"));
     SettingsStore::refreshRecordedDefaults(currentSettingsFile);
     QCOMPARE(readFile(currentSettingsFile), content);
@@ -427,6 +482,65 @@ void tst_SettingsStore::refreshCopiesProfileUnchanged()
     SettingsStore::refreshRecordedDefaults(path);
     QCOMPARE(readFile(path), before);
     QCOMPARE(entries(m_user->path()), QStringList{QStringLiteral("Mine.cfg")});
+}
+
+void tst_SettingsStore::refreshKeepsBytes_data()
+{
+    QTest::addColumn<QString>("ppd");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("Latin-1 byte and CRLF kept, changed line rewritten")
+        << QStringLiteral("store-defaults-changed.ppd")
+        << QByteArray("CustomJobName=caf\xe9\r\nDuplex=DuplexNoTumble;None\r\nPageSize=A5;A4")
+        << QByteArray("CustomJobName=caf\xe9\r\nDuplex=DuplexTumble;DuplexTumble\r\nPageSize=A5;A4");
+    QTest::newRow("changed last line without line end")
+        << QStringLiteral("store-defaults-changed.ppd")
+        << QByteArray("PageSize=A5;A4\nDuplex=DuplexNoTumble;None")
+        << QByteArray("PageSize=A5;A4\nDuplex=DuplexTumble;DuplexTumble\n");
+    QTest::newRow("byte order mark kept on a rewritten first line")
+        << QStringLiteral("store-defaults-changed.ppd")
+        << QByteArray("\xEF\xBB\xBF" "Duplex=DuplexNoTumble;None\n")
+        << QByteArray("\xEF\xBB\xBF" "Duplex=DuplexTumble;DuplexTumble\n");
+    QTest::newRow("nothing changed")
+        << QStringLiteral("store-defaults.ppd")
+        << QByteArray("CustomJobName=caf\xe9\r\nDuplex=DuplexNoTumble;None\r\n\r\n")
+        << QByteArray();
+    QTest::newRow("profile with CRLF")
+        << QStringLiteral("store-defaults-changed.ppd")
+        << QByteArray("[Profile]\r\n[M]\r\nProfileDescription=a;b\r\nDuplex=DuplexNoTumble\r\n")
+        << QByteArray();
+}
+
+// Cancel rewrites only the lines whose recorded default is out of date; every
+// other line keeps its bytes, and a file without such a line is not touched
+// at all (same inode, same modification time).
+void tst_SettingsStore::refreshKeepsBytes()
+{
+    QFETCH(QString, ppd);
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, expected);
+    useModel(ppd);
+    QVERIFY(SettingsStore::makeUserDirectory());
+    const QString path = m_user->filePath(QStringLiteral("Office.cfg"));
+    writeRaw(path, content);
+    const QByteArray name = QFile::encodeName(path);
+    const utimbuf old{1000000000, 1000000000};
+    QCOMPARE(utime(name.constData(), &old), 0);
+    struct stat before;
+    QCOMPARE(stat(name.constData(), &before), 0);
+
+    SettingsStore::refreshRecordedDefaults(path);
+    struct stat after;
+    QCOMPARE(stat(name.constData(), &after), 0);
+    if (expected.isNull()) {
+        QCOMPARE(readFile(path), content);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mtime, before.st_mtime);
+    } else {
+        QCOMPARE(readFile(path), expected);
+    }
+    QCOMPARE(entries(m_user->path()), QStringList{QStringLiteral("Office.cfg")});
 }
 
 void tst_SettingsStore::refreshOfMissingFileCreatesNothing()
@@ -549,7 +663,6 @@ void tst_SettingsStore::refusedUserDirectory_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("symbolic link to another directory") << QStringLiteral("symlink");
-    QTest::newRow("symbolic link on an inner level") << QStringLiteral("inner-symlink");
     QTest::newRow("directory of another user") << QStringLiteral("foreign");
     QTest::newRow("shared parent (empty USER)") << QStringLiteral("parent");
     QTest::newRow("regular file") << QStringLiteral("file");
@@ -564,10 +677,6 @@ void tst_SettingsStore::refusedUserDirectory()
 
     if (kind == QLatin1String("symlink")) {
         QCOMPARE(symlink(QFile::encodeName(elsewhere.path()).constData(), userPath.constData()), 0);
-    } else if (kind == QLatin1String("inner-symlink")) {
-        QCOMPARE(symlink(QFile::encodeName(elsewhere.path()).constData(), userPath.constData()), 0);
-        qputenv("USER", (m_user->userName() + QStringLiteral("/inner")).toLocal8Bit());
-        computeUserDirectory();
     } else if (kind == QLatin1String("foreign")) {
         if (geteuid() != 0)
             QSKIP("only root can make a directory that another user owns");
@@ -598,6 +707,117 @@ void tst_SettingsStore::refusedUserDirectory()
         QVERIFY2(!QFileInfo::exists(userDirectory + QLatin1String(name)), name);
     if (kind == QLatin1String("foreign"))
         QCOMPARE(entries(m_user->path()), QStringList());
+}
+
+void tst_SettingsStore::userDirectoryDecision_data()
+{
+    // Steps that build the case under a fresh temporary directory ("@" stands
+    // for it): "dir PATH MODE", "link PATH TARGET", "file PATH",
+    // "chown-link PATH UID" (root only), and last "user PATH", the per-user
+    // directory. "root-link" uses the system's root-owned /var/lock link.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("usable");
+
+    QTest::newRow("new directory") << QStringList{"user u"} << true;
+    QTest::newRow("missing levels are created") << QStringList{"user a/b/u"} << true;
+    QTest::newRow("existing directory of the user")
+        << QStringList{"dir u 0700", "user u"} << true;
+    QTest::newRow("relative link of the user above")
+        << QStringList{"dir real 0755", "link l real", "user l/u"} << true;
+    QTest::newRow("absolute link of the user above")
+        << QStringList{"dir real 0755", "link l @/real", "user l/u"} << true;
+    QTest::newRow("chain of links above")
+        << QStringList{"dir real 0755", "link a ../real", "dir d 0755", "link d/b ../a",
+                       "user d/b/u"}
+        << true;
+    QTest::newRow("sticky parent writable by everyone")
+        << QStringList{"dir open 01777", "user open/u"} << true;
+    QTest::newRow("link owned by root above (/var/lock)") << QStringList{"root-link"} << true;
+
+    QTest::newRow("per-user directory is a link")
+        << QStringList{"dir real 0755", "link u real", "user u"} << false;
+    QTest::newRow("per-user directory is a link, named with a trailing dot")
+        << QStringList{"dir real 0755", "link u real", "user u/."} << false;
+    QTest::newRow("per-user directory writable by everyone")
+        << QStringList{"dir u 0777", "user u"} << false;
+    QTest::newRow("per-user directory is a file") << QStringList{"file u", "user u"} << false;
+    QTest::newRow("parent writable by everyone")
+        << QStringList{"dir open 0777", "user open/u"} << false;
+    QTest::newRow("level further up writable by everyone")
+        << QStringList{"dir open 0777", "dir open/mid 0755", "user open/mid/u"} << false;
+    QTest::newRow("link above into a directory writable by everyone")
+        << QStringList{"dir open 0777", "link l open", "user l/u"} << false;
+    QTest::newRow("link above inside a directory writable by everyone")
+        << QStringList{"dir open 0777", "dir real 0755", "link open/l ../real", "user open/l/u"}
+        << false;
+    QTest::newRow("loop of links above")
+        << QStringList{"link a b", "link b a", "user a/u"} << false;
+    QTest::newRow("link of another user above")
+        << QStringList{"dir real 0755", "link l real", "chown-link l 65534", "user l/u"} << false;
+}
+
+// Which per-user directories are used: what another user could have planted
+// is refused, links of root or of the user above it are followed.
+void tst_SettingsStore::userDirectoryDecision()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, usable);
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QString root = base.path();
+    QString cleanupPath = root;
+    const auto at = [&root](const QString &relative) {
+        return QFile::encodeName(relative.startsWith(QLatin1Char('@'))
+                                     ? root + relative.mid(1)
+                                     : root + QLatin1Char('/') + relative);
+    };
+
+    for (const QString &step : qAsConst(steps)) {
+        const QStringList w = step.split(QLatin1Char(' '));
+        if (w[0] == QLatin1String("dir")) {
+            QCOMPARE(mkdir(at(w[1]).constData(), 0700), 0);
+            QCOMPARE(chmod(at(w[1]).constData(), mode_t(w[2].toUInt(nullptr, 8))), 0);
+        } else if (w[0] == QLatin1String("link")) {
+            const QByteArray target = w[2].startsWith(QLatin1Char('@')) ? at(w[2])
+                                                                        : QFile::encodeName(w[2]);
+            QCOMPARE(symlink(target.constData(), at(w[1]).constData()), 0);
+        } else if (w[0] == QLatin1String("file")) {
+            writeRaw(QString::fromLocal8Bit(at(w[1])), QByteArray("x"));
+        } else if (w[0] == QLatin1String("chown-link")) {
+            if (geteuid() != 0)
+                QSKIP("only root can make a link that another user owns");
+            QCOMPARE(lchown(at(w[1]).constData(), uid_t(w[2].toUInt()), gid_t(-1)), 0);
+        } else if (w[0] == QLatin1String("user")) {
+            userDirectory = QString::fromLocal8Bit(at(w[1])) + QLatin1Char('/');
+        } else if (w[0] == QLatin1String("root-link")) {
+            struct stat link;
+            struct stat target;
+            if (lstat("/var/lock", &link) != 0 || !S_ISLNK(link.st_mode) || link.st_uid != 0
+                || stat("/var/lock", &target) != 0 || !(target.st_mode & S_ISVTX)
+                || access("/var/lock", W_OK | X_OK) != 0)
+                QSKIP("/var/lock is no root-owned link to a directory everyone may write in");
+            cleanupPath = QStringLiteral("/var/lock/") + m_user->userName();
+            userDirectory = cleanupPath + QLatin1Char('/');
+        }
+    }
+
+    const bool made = SettingsStore::makeUserDirectory();
+    const bool safe = SettingsStore::userDirectoryIsSafe();
+    OptionValueMap map;
+    map.insert(QStringLiteral("Duplex"), QStringLiteral("None"));
+    const QString path = SettingsStore::printerSettingsFilePath(QStringLiteral("Q"));
+    const bool written = SettingsStore::writePrinterSettingsFile(path, map);
+    const bool exists = QFileInfo::exists(path);
+    currentSettingsFile = path;
+    const QString read = SettingsStore::readStoredValue(QStringLiteral("Duplex"));
+    if (cleanupPath != root)
+        QVERIFY(TestUserDir::removeTree(cleanupPath));
+
+    QCOMPARE(made, usable);
+    QCOMPARE(safe, usable);
+    QCOMPARE(written, usable);
+    QCOMPARE(exists, usable);
+    QCOMPARE(read, usable ? QStringLiteral("None") : QString());
 }
 
 void tst_SettingsStore::symlinkedUserDirectoryIsNeverUsed()
