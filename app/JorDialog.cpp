@@ -12,6 +12,7 @@
 #include "printing/PrinterDiscovery.h"
 #include "profiles/SettingsStore.h"
 #include "tabs/BookletTab.h"
+#include "tabs/FinishingTab.h"
 #include "tabs/GeneralTab.h"
 #include "tabs/PrinterTab.h"
 #include "ui/JorButtonGroup.h"
@@ -80,6 +81,8 @@ JorDialog::JorDialog(QWidget *parent)
     addTab(generalTab);
     bookletTab = new BookletTab(this);
     addTab(bookletTab);
+    finishingTab = new FinishingTab(this);
+    addTab(finishingTab);
 
     aboutDialog = new AboutDialog(this);
     helpDialog = new HelpDialog(this);

@@ -1,0 +1,744 @@
+#include "tabs/FinishingTab.h"
+
+#include "model/OptionChoice.h"
+#include "model/OptionModel.h"
+#include "model/ProcessState.h"
+#include "model/RotateLabelText.h"
+#include "model/jOption.h"
+#include "profiles/SettingsStore.h"
+#include "ui/ComboBoxEx.h"
+#include "ui/JorButtonGroup.h"
+#include "ui/JorCheckBoxButton.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace {
+
+const int kFoldComboWidth = 200;
+const char *const kNoDefault = "no_default";
+
+jOption *modelOption(const char *key)
+{
+    return currentModel ? currentModel->findOption(QLatin1String(key)) : nullptr;
+}
+
+void markKey(const char *key, const char *choiceKey)
+{
+    if (currentModel)
+        currentModel->markChoiceByKey(QLatin1String(key), QLatin1String(choiceKey));
+}
+
+void resetToFirst(QComboBox *combo)
+{
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(0);
+}
+
+// A stored staple position that stands for stapling on.
+bool namesStaplePosition(const QString &stored)
+{
+    for (const char *word : {"Center", "Rear", "Front", "BookletStitch", "Internal"}) {
+        if (stored.contains(QLatin1String(word), Qt::CaseSensitive))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+FinishingTab::FinishingTab(QWidget *parent)
+    : Tab(parent)
+{
+    createControls();
+    connectSignals();
+    buildLayout();
+}
+
+void FinishingTab::setTabName()
+{
+    tabTitle = tr("Finishing");
+    tabTitle = tabName();
+}
+
+QIcon FinishingTab::tabIcon()
+{
+    return QIcon(QStringLiteral(":/icons/tab-finishing"));
+}
+
+QIcon FinishingTab::constraintTabIcon()
+{
+    return QIcon(QStringLiteral(":/icons/tab-finishing-constraint"));
+}
+
+bool FinishingTab::isAvailable()
+{
+    if (!currentModel)
+        return false;
+    for (auto it = optionControls.cbegin(); it != optionControls.cend(); ++it) {
+        if (currentModel->findOption(it.key()))
+            return true;
+    }
+    return false;
+}
+
+QLabel *FinishingTab::makeLabel(const QString &text, const QString &name)
+{
+    auto *label = new QLabel(text, this);
+    label->setAccessibleName(name);
+    return label;
+}
+
+ComboBoxEx *FinishingTab::makeCombo(const QString &name, int width)
+{
+    auto *combo = new ComboBoxEx();
+    combo->setParent(this);
+    combo->setAccessibleName(name);
+    if (width > 0)
+        combo->setFixedWidth(width);
+    return combo;
+}
+
+JorCheckBoxButton *FinishingTab::makeButton(const QString &text, const QString &icon, const QString &name)
+{
+    auto *button = new JorCheckBoxButton(this, text, icon);
+    button->setAccessibleName(name);
+    return button;
+}
+
+QFrame *FinishingTab::makeLine(bool vertical)
+{
+    auto *line = new QFrame(this);
+    line->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setFocusPolicy(Qt::NoFocus);
+    return line;
+}
+
+void FinishingTab::createControls()
+{
+    const QString colon = QStringLiteral(":");
+    const QString off = tr("Off");
+
+    separationButtons = new JorButtonGroup(this, tr("Separation") + QStringLiteral(": "));
+    separationButtons->setAccessibleName(QStringLiteral("butGroupSep"));
+    separationButtons->addButton(off, QStringLiteral(":/icons/separation-off"));
+    separationButtons->addButton(tr("Offset jobs"), QStringLiteral(":/icons/separation-offset"));
+    separationButtons->addButton(tr("Rotate copies"), QStringLiteral(":/icons/separation-rotate"));
+
+    triFoldLabel = makeLabel(tr("Tri-Fold") + colon, QStringLiteral("lblTriFld"));
+    triFoldCheck = makeButton(tr("Tri-Fold"), QStringLiteral(":/icons/trifold"), QStringLiteral("chkButTriFld"));
+    triFoldSideLabel = makeLabel(tr("Print side") + colon, QStringLiteral("lblFldB"));
+    triFoldSideCombo = makeCombo(QStringLiteral("cmbBxFldB"), kFoldComboWidth);
+    triFoldDirectionLabel = makeLabel(tr("Direction of fold") + colon, QStringLiteral("lblFldC"));
+    triFoldDirectionCombo = makeCombo(QStringLiteral("cmbBxFldC"), kFoldComboWidth);
+    triFoldSheetsLabel = makeLabel(tr("Number of sheets") + colon, QStringLiteral("lblFldD"));
+    triFoldSheetsCombo = makeCombo(QStringLiteral("cmbBxFldD"), kFoldComboWidth);
+
+    zFoldLabel = makeLabel(tr("Z-Fold") + colon, QStringLiteral("lblTriFldZ"));
+    zFoldCheck = makeButton(tr("Z-Fold"), QStringLiteral(":/icons/zfold"), QStringLiteral("chkButTriFldZ"));
+    zFoldDirectionLabel = makeLabel(tr("Direction of fold") + colon, QStringLiteral("lblZFldC"));
+    zFoldDirectionCombo = makeCombo(QStringLiteral("cmbBxZFldC"), kFoldComboWidth);
+    zFoldSheetsLabel = makeLabel(tr("Number of sheets") + colon, QStringLiteral("lblZFldD"));
+    zFoldSheetsCombo = makeCombo(QStringLiteral("cmbBxZFldD"), kFoldComboWidth);
+
+    engrFoldLabel = makeLabel(tr("Engineering Fold") + colon, QStringLiteral("lblHalfZFld"));
+    engrFoldCheck = makeButton(tr("Engineering Fold"), QStringLiteral(":/icons/efold"),
+                               QStringLiteral("chkButHalfZFld"));
+
+    biFoldLabel = makeLabel(tr("Bi-Fold") + colon, QStringLiteral("lblBiFld"));
+    biFoldCheck = makeButton(tr("Bi-Fold"), QStringLiteral(":/icons/bifold"), QStringLiteral("chkButBiFld"));
+    biFoldSideLabel = makeLabel(tr("Print side") + colon, QStringLiteral("cmbBxLblBiFld"));
+    biFoldSideCombo = makeCombo(QStringLiteral("cmbBxBiFld"), kFoldComboWidth);
+    biFoldSheetsLabel = makeLabel(tr("Number of sheets") + colon, QStringLiteral("lblFldB"));
+    biFoldSheetsCombo = makeCombo(QStringLiteral("cmbBxFldA"), kFoldComboWidth);
+
+    punchTitle = makeLabel(tr("Punch") + QStringLiteral(": "), QStringLiteral("lblHolePunch"));
+    punchMethodLabel = makeLabel(tr("Punch Method:"), QStringLiteral("lblPnch"));
+    punchCheck = makeButton(tr("Punch"), QStringLiteral(":/icons/punch"), QStringLiteral("chkButPnch"));
+    punchCombo = makeCombo(QStringLiteral("cmbBxPnch"), 0);
+
+    stapleTitle = makeLabel(tr("Staple:"), QStringLiteral("lblStaple"));
+    stapleLocationLabel = makeLabel(tr("Staple location:"), QStringLiteral("lblStpl"));
+    stapleCheck = makeButton(tr("Staple:"), QStringLiteral(":/icons/staple"), QStringLiteral("chkButStpl"));
+    stapleCombo = makeCombo(QStringLiteral("cmbBxStpl"), 0);
+    stapleMethodLabel = makeLabel(tr("Staple method"), QStringLiteral("lblScnt"));
+    stapleMethodCombo = makeCombo(QStringLiteral("cmbBxScnt"), 0);
+
+    rotateButtons = new JorButtonGroup(this, rotateLabelText() + QStringLiteral(": "));
+    rotateButtons->setAccessibleName(QStringLiteral("butGroupRot"));
+    rotateButtons->addButton(off, QStringLiteral(":/icons/Rotate-180-off"));
+    rotateButtons->addButton(tr("On"), QStringLiteral(":/icons/Rotate-180-on"));
+
+    engrFoldSeparator = makeLine(false);
+
+    // Attached controls: labels have no choice of their own, combo boxes
+    // lose their "Off" item and list only the choices of the feature on.
+    const QString noDefault = QLatin1String(kNoDefault);
+    triFoldCheck->attach(triFoldSideLabel, noDefault);
+    triFoldCheck->attach(triFoldSideCombo, off);
+    triFoldCheck->attach(triFoldDirectionLabel, noDefault);
+    triFoldCheck->attach(triFoldDirectionCombo, off);
+    triFoldCheck->attach(triFoldSheetsLabel, noDefault);
+    triFoldCheck->attach(triFoldSheetsCombo, off);
+    zFoldCheck->attach(zFoldDirectionLabel, noDefault);
+    zFoldCheck->attach(zFoldDirectionCombo, off);
+    zFoldCheck->attach(zFoldSheetsLabel, noDefault);
+    zFoldCheck->attach(zFoldSheetsCombo, off);
+    biFoldCheck->attach(biFoldSideLabel, noDefault);
+    biFoldCheck->attach(biFoldSideCombo, off);
+    biFoldCheck->attach(biFoldSheetsLabel, noDefault);
+    biFoldCheck->attach(biFoldSheetsCombo, off);
+    punchCheck->attach(punchMethodLabel, noDefault);
+    punchCheck->attach(punchCombo, off);
+    stapleCheck->attach(stapleMethodLabel, noDefault);
+    stapleCheck->attach(stapleMethodCombo, off);
+    stapleCheck->attach(stapleLocationLabel, noDefault);
+    stapleCheck->attach(stapleCombo, off);
+
+    optionControls.insert(QStringLiteral("Sep"), separationButtons);
+    optionControls.insert(QStringLiteral("FldB"), triFoldSideCombo);
+    optionControls.insert(QStringLiteral("FldC"), triFoldDirectionCombo);
+    optionControls.insert(QStringLiteral("FldD"), triFoldSheetsCombo);
+    optionControls.insert(QStringLiteral("ZFldC"), zFoldDirectionCombo);
+    optionControls.insert(QStringLiteral("ZFldD"), zFoldSheetsCombo);
+    optionControls.insert(QStringLiteral("BiFldB"), biFoldSideCombo);
+    optionControls.insert(QStringLiteral("BFpS"), biFoldSheetsCombo);
+    optionControls.insert(QStringLiteral("Rotate"), rotateButtons);
+    optionControls.insert(QStringLiteral("Pnch"), punchCombo);
+    optionControls.insert(QStringLiteral("Stpl"), stapleCombo);
+    optionControls.insert(QStringLiteral("Scnt"), stapleMethodCombo);
+    optionControls.insert(QStringLiteral("cTriFld"), triFoldCheck);
+    optionControls.insert(QStringLiteral("cBiFld"), biFoldCheck);
+    optionControls.insert(QStringLiteral("cHole"), punchCheck);
+    optionControls.insert(QStringLiteral("cStpl"), stapleCheck);
+    optionControls.insert(QStringLiteral("cEngrFld"), engrFoldCheck);
+    optionControls.insert(QStringLiteral("cTriFldZ"), zFoldCheck);
+
+    optionLabels.insert(QStringLiteral("Sep"), separationButtons);
+    optionLabels.insert(QStringLiteral("Rotate"), rotateButtons);
+    optionLabels.insert(QStringLiteral("Pnch"), punchMethodLabel);
+    optionLabels.insert(QStringLiteral("Stpl"), stapleTitle);
+    optionLabels.insert(QStringLiteral("Scnt"), stapleMethodLabel);
+
+    checkBoxButtons = {punchCheck, stapleCheck, triFoldCheck, biFoldCheck, engrFoldCheck, zFoldCheck};
+    foldConflict = false;
+}
+
+void FinishingTab::connectSignals()
+{
+    const auto toggled = QOverload<bool>::of(&JorCheckBoxButton::toggled);
+    connect(punchCheck, toggled, this, &FinishingTab::togglePunch, Qt::UniqueConnection);
+    connect(stapleCheck, toggled, this, &FinishingTab::toggleStaple, Qt::UniqueConnection);
+
+    connect(triFoldCheck, toggled, this, &FinishingTab::markFold, Qt::UniqueConnection);
+    connect(triFoldCheck, toggled, this, &FinishingTab::checkFoldConstraints, Qt::UniqueConnection);
+    connect(triFoldCheck, toggled, this, &FinishingTab::toggleTriFold, Qt::UniqueConnection);
+
+    connect(biFoldCheck, toggled, this, &FinishingTab::markFold, Qt::UniqueConnection);
+    connect(biFoldCheck, toggled, this, &FinishingTab::checkFoldConstraints, Qt::UniqueConnection);
+    connect(biFoldCheck, toggled, this, &FinishingTab::toggleBiFold, Qt::UniqueConnection);
+
+    connect(engrFoldCheck, toggled, this, &FinishingTab::markFold, Qt::UniqueConnection);
+    connect(engrFoldCheck, toggled, this, &FinishingTab::checkFoldConstraints, Qt::UniqueConnection);
+    connect(engrFoldCheck, toggled, this, &FinishingTab::toggleBiFold, Qt::UniqueConnection);
+
+    connect(zFoldCheck, toggled, this, &FinishingTab::markFold, Qt::UniqueConnection);
+    connect(zFoldCheck, toggled, this, &FinishingTab::checkFoldConstraints, Qt::UniqueConnection);
+    connect(zFoldCheck, toggled, this, &FinishingTab::toggleBiFold, Qt::UniqueConnection);
+    connect(zFoldCheck, toggled, this, &FinishingTab::toggleZFold, Qt::UniqueConnection);
+
+    for (JorCheckBoxButton *button : qAsConst(checkBoxButtons))
+        connect(button, toggled, this, &FinishingTab::disableEmptyAttached, Qt::UniqueConnection);
+
+    connectControls();
+}
+
+void FinishingTab::buildLayout()
+{
+    const Qt::Alignment caption = Qt::AlignLeft | Qt::AlignBottom;
+    const Qt::Alignment box = Qt::AlignLeft | Qt::AlignTop;
+    const Qt::Alignment picture = Qt::AlignLeft | Qt::AlignVCenter;
+
+    mainGrid = new QGridLayout();
+    mainGrid->setVerticalSpacing(2);
+    mainGrid->addWidget(separationButtons, 0, 0, 1, 3, Qt::AlignLeft);
+    mainGrid->addWidget(makeLine(false), 1, 0, 1, 4);
+    mainGrid->addWidget(triFoldLabel, 2, 0, caption);
+    mainGrid->addWidget(triFoldCheck, 3, 0, 2, 1, picture);
+    mainGrid->addWidget(triFoldSideLabel, 3, 1, caption);
+    mainGrid->addWidget(triFoldSideCombo, 4, 1, box);
+    mainGrid->addWidget(triFoldDirectionLabel, 5, 1, caption);
+    mainGrid->addWidget(triFoldDirectionCombo, 6, 1, box);
+    mainGrid->addWidget(triFoldSheetsLabel, 7, 1, caption);
+    mainGrid->addWidget(triFoldSheetsCombo, 8, 1, box);
+    // The Z-fold sub-settings share the cells of the tri-fold direction and
+    // sheets rows; only one of the two sets is shown at a time.
+    mainGrid->addWidget(zFoldLabel, 5, 0, caption);
+    mainGrid->addWidget(zFoldCheck, 6, 0, 2, 1, picture);
+    mainGrid->addWidget(zFoldDirectionLabel, 5, 1, caption);
+    mainGrid->addWidget(zFoldDirectionCombo, 6, 1, box);
+    mainGrid->addWidget(zFoldSheetsLabel, 7, 1, caption);
+    mainGrid->addWidget(zFoldSheetsCombo, 8, 1, box);
+    mainGrid->addWidget(makeLine(false), 10, 0, 1, 4);
+    mainGrid->addWidget(biFoldLabel, 11, 0, caption);
+    mainGrid->addWidget(biFoldCheck, 12, 0, 2, 1, picture);
+    mainGrid->addWidget(biFoldSideLabel, 12, 1, caption);
+    mainGrid->addWidget(biFoldSideCombo, 13, 1, box);
+    mainGrid->addWidget(biFoldSheetsLabel, 14, 1, caption);
+    mainGrid->addWidget(biFoldSheetsCombo, 15, 1, box);
+    mainGrid->addWidget(engrFoldSeparator, 17, 0, 1, 4);
+    mainGrid->addWidget(engrFoldLabel, 18, 0, caption);
+    mainGrid->addWidget(engrFoldCheck, 19, 0, 2, 1, picture);
+    mainGrid->setColumnStretch(3, 1);
+    mainGrid->setRowStretch(21, 1);
+
+    auto *rightGrid = new QGridLayout();
+    rightGrid->setVerticalSpacing(2);
+    rightGrid->addWidget(stapleTitle, 0, 0, 1, 2, caption);
+    rightGrid->addWidget(stapleCheck, 1, 0, 2, 1, picture);
+    rightGrid->addWidget(stapleLocationLabel, 1, 1, caption);
+    rightGrid->addWidget(stapleCombo, 2, 1, box);
+    rightGrid->addWidget(stapleMethodLabel, 3, 1, caption);
+    rightGrid->addWidget(stapleMethodCombo, 4, 1, box);
+    rightGrid->addWidget(makeLine(false), 5, 0, 1, 4);
+    rightGrid->addWidget(punchTitle, 6, 0, 1, 2, caption);
+    rightGrid->addWidget(punchMethodLabel, 7, 1, caption);
+    rightGrid->addWidget(punchCheck, 7, 0, 2, 1, picture);
+    rightGrid->addWidget(punchCombo, 8, 1, box);
+    rightGrid->addWidget(makeLine(false), 9, 0, 1, 4);
+    rightGrid->addWidget(rotateButtons, 10, 0, 1, 3, Qt::AlignLeft);
+    rightGrid->setColumnStretch(3, 1);
+    rightGrid->setRowStretch(16, 1);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(mainGrid);
+    layout->addWidget(makeLine(true));
+    layout->addLayout(rightGrid);
+
+    // Until a printer is chosen the tri-fold rows hold the shared cells.
+    setRowVisible(zFoldDirectionLabel, zFoldDirectionCombo, false);
+    setRowVisible(zFoldSheetsLabel, zFoldSheetsCombo, false);
+}
+
+void FinishingTab::setRowVisible(QWidget *label, QWidget *combo, bool visible)
+{
+    label->setVisible(visible);
+    combo->setVisible(visible);
+}
+
+void FinishingTab::reload()
+{
+    blockControlSignals(true);
+    syncFoldButtons();
+    syncStaple();
+    syncPunch();
+    syncRotate();
+    syncSeparation();
+    blockControlSignals(false);
+
+    Tab::reload();
+
+    hideZFold();
+    hideBiFoldPrintSide();
+    hideZFoldOptions();
+
+    blockControlSignals(true);
+    syncUnrecordedModes();
+    CheckBoxMarkConstraintsWithSender(punchCheck);
+    CheckBoxMarkConstraintsWithSender(stapleCheck);
+    toggleStaple(stapleCheck->isChecked());
+    blockControlSignals(false);
+    disableEmptyAttached();
+}
+
+// The staple and punch modes are stored with the settings the panel
+// writes; they are restored from there. Only settings without a stored
+// mode (written elsewhere or by hand) fall back to the stored positions.
+// The base load may have switched a mode off because one of its attached
+// options is missing from the printer (a stapler without staple methods),
+// which must not lose the user's stapling.
+void FinishingTab::syncUnrecordedModes()
+{
+    if (!currentModel)
+        return;
+    const struct {
+        JorCheckBoxButton *button;
+        const char *modeKey;
+        const char *positionKey;
+    } modes[] = {{stapleCheck, "cStpl", "Stpl"}, {punchCheck, "cHole", "Pnch"}};
+    for (const auto &mode : modes) {
+        if (!currentModel->findOption(QLatin1String(mode.modeKey)))
+            continue;
+        const QString stored = SettingsStore::readStoredValue(QLatin1String(mode.modeKey));
+        if (stored.isEmpty()) {
+            if (mode.button == stapleCheck)
+                syncStaple();
+            else
+                syncPunch();
+        } else {
+            const QSignalBlocker blocker(mode.button);
+            mode.button->setChecked(stored == QLatin1String("True"));
+        }
+        markOptionFromControl(mode.button->isChecked() ? 1 : 0, mode.button);
+    }
+}
+
+void FinishingTab::syncFoldButtons()
+{
+    JorCheckBoxButton *const buttons[] = {triFoldCheck, biFoldCheck, zFoldCheck, engrFoldCheck};
+    QLabel *const labels[] = {triFoldLabel, biFoldLabel, zFoldLabel, engrFoldLabel};
+    {
+        const QSignalBlocker tri(triFoldCheck);
+        const QSignalBlocker bi(biFoldCheck);
+        const QSignalBlocker z(zFoldCheck);
+        const QSignalBlocker engr(engrFoldCheck);
+        if (!modelOption("FldA")) {
+            for (int i = 0; i < 4; ++i) {
+                buttons[i]->setEnabled(false);
+                buttons[i]->setChecked(false);
+                labels[i]->setEnabled(false);
+            }
+        } else {
+            // Z-fold and engineering fold need the folding unit.
+            const bool extended = modelOption("Option24") != nullptr;
+            const bool enabled[] = {true, true, extended, extended};
+            for (int i = 0; i < 4; ++i) {
+                buttons[i]->setEnabled(enabled[i]);
+                labels[i]->setEnabled(enabled[i]);
+            }
+            const QString stored = SettingsStore::readStoredValue(QStringLiteral("FldA"));
+            triFoldCheck->setChecked(stored == QLatin1String("Trifold"));
+            biFoldCheck->setChecked(stored == QLatin1String("Bifold"));
+            // A hidden fold mode is never left switched on.
+            zFoldCheck->setChecked(extended && stored == QLatin1String("Zfold"));
+            engrFoldCheck->setChecked(extended && stored == QLatin1String("EngrFold"));
+        }
+    }
+    // The buttons' signals were held back: mark what a click would have.
+    if (currentModel)
+        markFoldButtons();
+    disableEmptyAttached();
+    checkFoldConstraints();
+}
+
+void FinishingTab::markFoldButtons()
+{
+    for (JorCheckBoxButton *button : {triFoldCheck, biFoldCheck, zFoldCheck, engrFoldCheck}) {
+        markOptionFromControl(button->isChecked() ? 1 : 0, button);
+        CheckBoxMarkConstraintsWithSender(button);
+    }
+    markFold();
+}
+
+void FinishingTab::markFold()
+{
+    if (!currentModel)
+        return;
+    const struct {
+        JorCheckBoxButton *button;
+        const char *foldType;
+        const char *modeKey;
+    } folds[] = {{triFoldCheck, "Trifold", "cTriFld"},
+                 {biFoldCheck, "Bifold", "cBiFld"},
+                 {zFoldCheck, "Zfold", "cTriFldZ"},
+                 {engrFoldCheck, "EngrFold", "cEngrFld"}};
+    int checked = 0;
+    int which = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (folds[i].button->isChecked()) {
+            ++checked;
+            which = i;
+        }
+    }
+    if (checked == 1) {
+        markKey("FldA", folds[which].foldType);
+        markKey(folds[which].modeKey, "True");
+    } else if (checked == 0) {
+        for (const char *key : {"FldA", "FldB", "FldC", "FldD", "ZFldC", "ZFldD", "BiFldB", "BFpS"})
+            markKey(key, "None");
+        for (const char *key : {"cBiFld", "cTriFld", "cTriFldZ", "cEngrFld"})
+            markKey(key, "False");
+    }
+}
+
+void FinishingTab::checkFoldConstraints()
+{
+    const bool allChecked = triFoldCheck->isChecked() && biFoldCheck->isChecked() && zFoldCheck->isChecked()
+                            && engrFoldCheck->isChecked();
+    for (QLabel *label : {triFoldLabel, biFoldLabel, zFoldLabel, engrFoldLabel}) {
+        if (allChecked)
+            addConflictMark(label, label);
+        else
+            removeConflictMark(label);
+    }
+}
+
+void FinishingTab::markCustomConstraint(const QString &key, const QString &value)
+{
+    Tab::markCustomConstraint(key, value);
+    if (key != QLatin1String("FldA"))
+        return;
+    foldConflict = true;
+    QLabel *label = nullptr;
+    if (value == QLatin1String("Bifold"))
+        label = biFoldLabel;
+    else if (value == QLatin1String("Trifold"))
+        label = triFoldLabel;
+    else if (value == QLatin1String("Zfold"))
+        label = zFoldLabel;
+    else if (value == QLatin1String("EngrFold"))
+        label = engrFoldLabel;
+    if (!label)
+        return;
+    QString text = label->text();
+    text.remove(errorMarkAdd);
+    label->setTextFormat(Qt::RichText);
+    label->setText(text + errorMarkAdd);
+}
+
+void FinishingTab::clearConstraintMarks()
+{
+    Tab::clearConstraintMarks();
+    for (QLabel *label : {triFoldLabel, biFoldLabel, zFoldLabel, engrFoldLabel}) {
+        // The mark went on with a leading blank; it goes with it, so that
+        // the caption returns to its text exactly.
+        QString text = label->text();
+        text.remove(errorMarkAdd);
+        text.remove(errorMarkRemove);
+        label->setText(text);
+    }
+    foldConflict = false;
+}
+
+bool FinishingTab::hasConstraints()
+{
+    return isAvailable() && (constraintsShown || foldConflict);
+}
+
+void FinishingTab::tabDisabled()
+{
+    for (JorCheckBoxButton *button : {triFoldCheck, biFoldCheck, zFoldCheck, engrFoldCheck}) {
+        const QSignalBlocker blocker(button);
+        button->setChecked(false);
+    }
+}
+
+void FinishingTab::toggleTriFold(bool toggled)
+{
+    if (toggled) {
+        setRowVisible(zFoldDirectionLabel, zFoldDirectionCombo, false);
+        setRowVisible(zFoldSheetsLabel, zFoldSheetsCombo, false);
+        setRowVisible(triFoldDirectionLabel, triFoldDirectionCombo, true);
+        setRowVisible(triFoldSheetsLabel, triFoldSheetsCombo, true);
+        return;
+    }
+    resetToFirst(triFoldDirectionCombo);
+    resetToFirst(triFoldSheetsCombo);
+    resetToFirst(triFoldSideCombo);
+}
+
+void FinishingTab::toggleZFold(bool toggled)
+{
+    if (!toggled) {
+        resetToFirst(zFoldDirectionCombo);
+        resetToFirst(zFoldSheetsCombo);
+    }
+    setRowVisible(triFoldDirectionLabel, triFoldDirectionCombo, !toggled);
+    setRowVisible(triFoldSheetsLabel, triFoldSheetsCombo, !toggled);
+    setRowVisible(zFoldDirectionLabel, zFoldDirectionCombo, toggled);
+    setRowVisible(zFoldSheetsLabel, zFoldSheetsCombo, toggled);
+}
+
+void FinishingTab::toggleBiFold(bool toggled)
+{
+    if (toggled)
+        return;
+    resetToFirst(biFoldSheetsCombo);
+    resetToFirst(biFoldSideCombo);
+}
+
+void FinishingTab::hideZFoldOptions()
+{
+    toggleZFold(zFoldCheck->isChecked());
+}
+
+void FinishingTab::hideZFold()
+{
+    const bool extended = modelOption("Option24") != nullptr;
+    for (QWidget *widget : std::initializer_list<QWidget *>{zFoldLabel, zFoldCheck, engrFoldLabel, engrFoldCheck,
+                                                            engrFoldSeparator})
+        widget->setVisible(extended);
+    syncFoldButtons();
+}
+
+void FinishingTab::hideBiFoldPrintSide()
+{
+    const bool side = modelOption("BiFldB") != nullptr;
+    setRowVisible(biFoldSideLabel, biFoldSideCombo, side);
+    mainGrid->removeWidget(biFoldSheetsLabel);
+    mainGrid->removeWidget(biFoldSheetsCombo);
+    mainGrid->addWidget(biFoldSheetsLabel, side ? 14 : 12, 1, Qt::AlignLeft | Qt::AlignBottom);
+    mainGrid->addWidget(biFoldSheetsCombo, side ? 15 : 13, 1, Qt::AlignLeft | Qt::AlignTop);
+    syncFoldButtons();
+}
+
+void FinishingTab::syncStaple()
+{
+    const QSignalBlocker blocker(stapleCheck);
+    if (!modelOption("Stpl")) {
+        stapleCheck->setChecked(false);
+        return;
+    }
+    stapleCheck->setChecked(namesStaplePosition(SettingsStore::readStoredValue(QStringLiteral("Stpl"))));
+}
+
+void FinishingTab::toggleStaple(bool toggled)
+{
+    if (!toggled) {
+        resetToFirst(stapleCombo);
+        resetToFirst(stapleMethodCombo);
+        return;
+    }
+    // With one staple method besides "off" there is nothing to choose; a
+    // printer without staple methods has nothing to show.
+    jOption *methods = modelOption("Scnt");
+    const bool choosable = methods && methods->choiceCount() > 2;
+    stapleMethodCombo->setEnabled(choosable);
+    stapleMethodLabel->setEnabled(choosable);
+}
+
+void FinishingTab::syncPunch()
+{
+    const QSignalBlocker blocker(punchCheck);
+    if (!modelOption("Pnch")) {
+        punchTitle->setEnabled(false);
+        punchCheck->setChecked(false);
+        return;
+    }
+    punchTitle->setEnabled(true);
+    punchCheck->setChecked(SettingsStore::readStoredValue(QStringLiteral("Pnch")).contains(QLatin1String("Hole")));
+}
+
+void FinishingTab::togglePunch(bool toggled)
+{
+    if (!toggled)
+        resetToFirst(punchCombo);
+}
+
+void FinishingTab::syncSeparation()
+{
+    jOption *separation = modelOption("Sep");
+    if (!separation) {
+        separationButtons->selectByText(tr("Off"));
+        return;
+    }
+    separationButtons->setGroupEnabled(true);
+    separationButtons->enableButton(2, separation->findChoice(QStringLiteral("Rot")) != nullptr);
+    separationButtons->enableButton(1, separation->findChoice(QStringLiteral("Jog")) != nullptr);
+}
+
+void FinishingTab::syncRotate()
+{
+    if (!modelOption("Rotate"))
+        rotateButtons->setButton(0);
+}
+
+QHash<QString, QString> FinishingTab::collectOptionValues()
+{
+    optionValues.clear();
+    if (!currentModel)
+        return optionValues;
+    for (auto it = optionControls.cbegin(); it != optionControls.cend(); ++it) {
+        jOption *option = currentModel->findOption(it.key());
+        if (!option)
+            continue;
+        QString value;
+        if (it.value() == punchCombo && !punchCheck->isChecked())
+            value = choiceKeyForText(option, punchCheck->offText(punchCombo));
+        else
+            value = valueOfControl(it.value(), option);
+        if (!value.isEmpty())
+            optionValues.insert(it.key(), value);
+    }
+
+    if (currentModel->findOption(QStringLiteral("FldA"))) {
+        QString fold = QStringLiteral("None");
+        if (biFoldCheck->isChecked())
+            fold = QStringLiteral("Bifold");
+        else if (triFoldCheck->isChecked())
+            fold = QStringLiteral("Trifold");
+        else if (engrFoldCheck->isChecked())
+            fold = QStringLiteral("EngrFold");
+        else if (zFoldCheck->isChecked())
+            fold = QStringLiteral("Zfold");
+        optionValues.insert(QStringLiteral("FldA"), fold);
+    }
+
+    for (JorCheckBoxButton *button : qAsConst(checkBoxButtons)) {
+        if (button->isChecked())
+            continue;
+        const QList<QWidget *> attached = button->attachedControls();
+        for (QWidget *control : attached) {
+            const QString key = keyOfControl(control);
+            if (!key.isEmpty() && currentModel->findOption(key))
+                optionValues.insert(key, QStringLiteral("None"));
+        }
+    }
+    return optionValues;
+}
+
+bool FinishingTab::enableOptionsForCheckBoxButton(JorCheckBoxButton *checkbox_button, jOption *option)
+{
+    const bool wasChecked = checkbox_button && checkbox_button->isChecked();
+    const bool changed = Tab::enableOptionsForCheckBoxButton(checkbox_button, option);
+    if (checkbox_button && checkbox_button->isChecked() != wasChecked)
+        followButton(checkbox_button);
+    return changed;
+}
+
+void FinishingTab::followButton(JorCheckBoxButton *button)
+{
+    const bool on = button->isChecked();
+    if (button == punchCheck) {
+        togglePunch(on);
+    } else if (button == stapleCheck) {
+        toggleStaple(on);
+    } else {
+        markFold();
+        checkFoldConstraints();
+        if (button == triFoldCheck)
+            toggleTriFold(on);
+        else
+            toggleBiFold(on);
+        if (button == zFoldCheck)
+            toggleZFold(on);
+    }
+    disableEmptyAttached();
+}
+
+void FinishingTab::disableEmptyAttached()
+{
+    for (JorCheckBoxButton *button : qAsConst(checkBoxButtons)) {
+        if (!button->isChecked())
+            continue;
+        QWidget *caption = nullptr;
+        const QList<QWidget *> attached = button->attachedControls();
+        for (QWidget *control : attached) {
+            auto *combo = qobject_cast<ComboBoxEx *>(control);
+            if (!combo) {
+                caption = control;
+                continue;
+            }
+            if (combo->count() == 0) {
+                combo->setEnabled(false);
+                if (caption)
+                    caption->setEnabled(false);
+            }
+            caption = nullptr;
+        }
+    }
+}
