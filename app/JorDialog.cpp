@@ -14,6 +14,7 @@
 #include "tabs/BookletTab.h"
 #include "tabs/FinishingTab.h"
 #include "tabs/GeneralTab.h"
+#include "tabs/ImagingTab.h"
 #include "tabs/PrinterTab.h"
 #include "ui/JorButtonGroup.h"
 #include "ui/JorCheckBoxButton.h"
@@ -83,6 +84,8 @@ JorDialog::JorDialog(QWidget *parent)
     addTab(bookletTab);
     finishingTab = new FinishingTab(this);
     addTab(finishingTab);
+    imagingTab = new ImagingTab(this);
+    addTab(imagingTab);
 
     aboutDialog = new AboutDialog(this);
     helpDialog = new HelpDialog(this);
@@ -315,28 +318,22 @@ void JorDialog::installableOptionsWritten()
 
 void JorDialog::toggleColorMode()
 {
-    // The selectors are found by their accessible names, so that the
-    // dialog needs no knowledge of the tab classes that hold them.
-    QWidget *generalHolder = nullptr;
-    QWidget *imaging = nullptr;
-    auto *generalSelector = qobject_cast<JorButtonGroup *>(
-        widgetInTabs(QStringLiteral("butGroupColorModelGeneral"), &generalHolder));
-    auto *imagingSelector =
-        qobject_cast<JorButtonGroup *>(widgetInTabs(QStringLiteral("butGroupColorModelImaging"), &imaging));
+    JorButtonGroup *generalSelector = generalTab ? generalTab->colorGroup() : nullptr;
+    JorButtonGroup *imagingSelector = imagingTab ? imagingTab->colorModeSelector() : nullptr;
     QObject *source = sender();
 
     if (source && source == generalSelector) {
         const int index = generalSelector->checkedIndex();
         if (imagingSelector && index >= 0)
             imagingSelector->setButton(index);
-        if (imaging)
-            QMetaObject::invokeMethod(imaging, "clearDialogSettings", Q_ARG(int, index));
+        if (imagingTab)
+            imagingTab->clearDialogSettings(index);
     } else if (source && source == imagingSelector) {
         const int index = imagingSelector->checkedIndex();
         if (generalSelector && index >= 0)
             generalSelector->setButton(index);
-    } else if (imaging) {
-        QMetaObject::invokeMethod(imaging, "clearDialogSettings", Q_ARG(int, 1));
+    } else if (imagingTab) {
+        imagingTab->clearDialogSettings(1);
     }
 }
 

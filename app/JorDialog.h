@@ -44,6 +44,7 @@ public:
     GeneralTab *generalTabPtr() const { return generalTab; }
     BookletTab *bookletTabPtr() const { return bookletTab; }
     FinishingTab *finishingTabPtr() const { return finishingTab; }
+    ImagingTab *imagingTabPtr() const { return imagingTab; }
     QPushButton *saveAsButtonPtr() const { return saveAsButton; }
     QPushButton *profilesButtonPtr() const { return profilesButton; }
     // Compares the installed destinations with knownPrinters and reloads

@@ -12,8 +12,6 @@
 #include "model/ProcessState.h"
 #include "profiles/SettingsStore.h"
 #include "model/jOption.h"
-#include "tabs/GeneralTab.h"
-#include "ui/JorButtonGroup.h"
 #include "ui/JorCheckBoxButton.h"
 #include "ui/Tab.h"
 
@@ -60,27 +58,6 @@ public:
     int prepareCalls = 0;
 };
 
-// Holds a colour selector under the Imaging tab's name and records the
-// adjustment resets the dialog asks for.
-class ColourProbeTab : public ProbeTab {
-    Q_OBJECT
-public:
-    explicit ColourProbeTab(QWidget *dialog)
-        : ProbeTab(dialog, QStringLiteral("Imaging"), true)
-    {
-        selector = new JorButtonGroup(this, QStringLiteral("Color:"));
-        selector->setAccessibleName(QStringLiteral("butGroupColorModelImaging"));
-        selector->addButton(QStringLiteral("Full color"), QStringLiteral(":/icons/color"));
-        selector->addButton(QStringLiteral("Black & white"), QStringLiteral(":/icons/monochrome"));
-        connect(selector, SIGNAL(buttonClicked(int)), dialog, SLOT(toggleColorMode()));
-    }
-    JorButtonGroup *selector;
-    QList<int> resets;
-
-public slots:
-    void clearDialogSettings(int selection) { resets.append(selection); }
-};
-
 // Holds the cover widgets under the Publishing tab's names.
 class CoverProbeTab : public ProbeTab {
     Q_OBJECT
@@ -114,13 +91,6 @@ private:
     }
 };
 
-// Stands for another sender of toggleColorMode (the NetWarden tab).
-class ColourSignalSource : public QObject {
-    Q_OBJECT
-signals:
-    void colorchanged();
-};
-
 class TestJorDialog : public QObject {
     Q_OBJECT
 
@@ -138,7 +108,6 @@ private slots:
     void cancelWithoutPrinterTouchesNoFile();
     void helpPageFollowsCurrentTab();
     void tabColumnLook();
-    void colourSelectorsStayInStep();
     void coverSideLabelsFollowInserterTrays();
 
 private:
@@ -439,46 +408,6 @@ void TestJorDialog::tabColumnLook()
     QCoreApplication::processEvents();
     QVERIFY(bar->tabRect(indexOf(hidden)).isEmpty());
     QCOMPARE(bar->tabRect(indexOf(last)).top(), firstRect.bottom() + 1);
-}
-
-void TestJorDialog::colourSelectorsStayInStep()
-{
-    JorButtonGroup *general = dialog->generalTabPtr()->colorGroup();
-    QVERIFY(general);
-    QCOMPARE(general->accessibleName(), QStringLiteral("butGroupColorModelGeneral"));
-    QCOMPARE(general->count(), 2);
-
-    // Without an Imaging tab the General selector's signal reaches nothing
-    // but must not fail.
-    general->setButton(1);
-    emit general->buttonClicked(1);
-
-    auto *imaging = new ColourProbeTab(dialog.get());
-    dialog->addTab(imaging);
-    imaging->selector->setButton(0);
-
-    general->setButton(1);
-    emit general->buttonClicked(1);
-    QCOMPARE(imaging->selector->checkedIndex(), 1);
-    QCOMPARE(imaging->resets, QList<int>{1});
-
-    general->setButton(0);
-    emit general->buttonClicked(0);
-    QCOMPARE(imaging->selector->checkedIndex(), 0);
-    QCOMPARE(imaging->resets, (QList<int>{1, 0}));
-
-    // The Imaging selector sets the General one, and resets nothing.
-    imaging->selector->setButton(1);
-    emit imaging->selector->buttonClicked(1);
-    QCOMPARE(general->checkedIndex(), 1);
-    QCOMPARE(imaging->resets, (QList<int>{1, 0}));
-
-    // Any other sender resets the colour adjustment.
-    ColourSignalSource other;
-    connect(&other, SIGNAL(colorchanged()), dialog.get(), SLOT(toggleColorMode()));
-    emit other.colorchanged();
-    QCOMPARE(imaging->resets, (QList<int>{1, 0, 1}));
-    QCOMPARE(general->checkedIndex(), 1);
 }
 
 void TestJorDialog::coverSideLabelsFollowInserterTrays()

@@ -1,0 +1,494 @@
+#include "tabs/ImagingTab.h"
+
+#include "model/OptionChoice.h"
+#include "model/OptionModel.h"
+#include "model/ProcessState.h"
+#include "model/jOption.h"
+#include "profiles/SettingsStore.h"
+#include "tabs/adjustmentDialog.h"
+#include "tabs/monoDialog.h"
+#include "ui/ComboBoxEx.h"
+#include "ui/JorButtonGroup.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+const int kComboWidth = 175;
+
+jOption *modelOption(const QString &key)
+{
+    return currentModel ? currentModel->findOption(key) : nullptr;
+}
+
+QLabel *makeCaption(QWidget *parent, const QString &text, const char *name)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAccessibleName(QString::fromLatin1(name));
+    return label;
+}
+
+ComboBoxEx *makeBox(const char *name)
+{
+    auto *box = new ComboBoxEx();
+    box->setAccessibleName(QString::fromLatin1(name));
+    box->setFixedWidth(kComboWidth);
+    return box;
+}
+
+QCheckBox *makeCheck(QWidget *parent, const QString &text, const char *name)
+{
+    auto *check = new QCheckBox(text, parent);
+    check->setAccessibleName(QString::fromLatin1(name));
+    return check;
+}
+
+QFrame *makeLine(QWidget *parent, QFrame::Shape shape)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(shape);
+    line->setFrameShadow(QFrame::Plain);
+    line->setFocusPolicy(Qt::NoFocus);
+    return line;
+}
+
+bool isOnOrLevel(const QString &key)
+{
+    return key == QLatin1String("On") || key.contains(QLatin1String("Level"));
+}
+
+} // namespace
+
+ImagingTab::ImagingTab(QWidget *parent) : Tab(parent)
+{
+    createControls();
+    connectControls();
+
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    auto *leftGrid = new QGridLayout();
+    leftGrid->addWidget(printQualityIcon, 0, 0, 2, 1, Qt::AlignTop | Qt::AlignLeft);
+    leftGrid->addWidget(printQualityLabel, 0, 1, 1, 2, left);
+    leftGrid->addWidget(trapLabel, 1, 1, 1, 2, Qt::AlignBottom | Qt::AlignLeft);
+    leftGrid->addWidget(trapCombo, 2, 1, 1, 2, Qt::AlignTop | Qt::AlignLeft);
+    leftGrid->addWidget(glossCheck, 3, 1, 1, 2, left);
+    leftGrid->addWidget(cieLabel, 4, 1, 1, 2, Qt::AlignBottom | Qt::AlignLeft);
+    leftGrid->addWidget(cieCombo, 5, 1, 1, 2, Qt::AlignTop | Qt::AlignLeft);
+    leftGrid->addWidget(halftoneLabel, 6, 1, 1, 2, Qt::AlignBottom | Qt::AlignLeft);
+    leftGrid->addWidget(halftoneCombo, 7, 1, 1, 2, Qt::AlignTop | Qt::AlignLeft);
+    leftGrid->addWidget(resolutionLabel, 8, 1, 1, 2, Qt::AlignBottom | Qt::AlignLeft);
+    leftGrid->addWidget(resolutionCombo, 9, 1, 1, 2, Qt::AlignTop | Qt::AlignLeft);
+    leftGrid->addWidget(makeLine(this, QFrame::HLine), 10, 0, 1, 6);
+    auto *sparlineGrid = new QGridLayout();
+    sparlineGrid->addWidget(sparlineButtons, 0, 0, 1, 2, left);
+    sparlineGrid->addWidget(levelCombo, 0, 2, 1, 2, Qt::AlignBottom | Qt::AlignLeft);
+    leftGrid->addLayout(sparlineGrid, 11, 0, 1, 6, Qt::AlignLeft);
+    leftGrid->setColumnStretch(5, 1);
+    leftGrid->setRowStretch(17, 1);
+
+    auto *rightGrid = new QGridLayout();
+    rightGrid->addWidget(colorButtons, 0, 1, left);
+    rightGrid->addWidget(makeLine(this, QFrame::HLine), 1, 0, 1, 3);
+    rightGrid->addWidget(adjustmentIcon, 2, 0, 2, 1, Qt::AlignTop | Qt::AlignLeft);
+    rightGrid->addWidget(adjustmentLabel, 2, 1, Qt::AlignBottom | Qt::AlignLeft);
+    rightGrid->addWidget(adjustmentButton, 3, 1, Qt::AlignTop | Qt::AlignLeft);
+    rightGrid->addWidget(reproductionLabel, 4, 1, Qt::AlignBottom | Qt::AlignLeft);
+    rightGrid->addWidget(reproductionCombo, 5, 1, Qt::AlignTop | Qt::AlignLeft);
+    rightGrid->addWidget(conversionLabel, 6, 1, Qt::AlignBottom | Qt::AlignLeft);
+    rightGrid->addWidget(conversionCombo, 7, 1, Qt::AlignTop | Qt::AlignLeft);
+    rightGrid->addWidget(makeLine(this, QFrame::HLine), 8, 0, 1, 3);
+    rightGrid->addWidget(refinementCheck, 10, 1, left);
+    rightGrid->addWidget(greyCheck, 11, 1, left);
+    rightGrid->addWidget(moireCheck, 12, 1, left);
+    rightGrid->setColumnStretch(2, 1);
+    rightGrid->setRowStretch(14, 1);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(leftGrid);
+    layout->addWidget(makeLine(this, QFrame::VLine));
+    layout->addLayout(rightGrid);
+}
+
+void ImagingTab::setTabName()
+{
+    tabTitle = tr("Imaging");
+    tabTitle = tabName();
+}
+
+QIcon ImagingTab::tabIcon()
+{
+    return QIcon(QStringLiteral(":/icons/tab-imaging"));
+}
+
+QIcon ImagingTab::constraintTabIcon()
+{
+    return QIcon(QStringLiteral(":/icons/tab-imaging-constraint"));
+}
+
+void ImagingTab::createControls()
+{
+    const QString colon = QStringLiteral(":");
+
+    colorDialog = new adjustmentDialog(this);
+    monochromeAdjustmentDialog = new monoDialog(this);
+
+    printQualityLabel = makeCaption(this, tr("Print quality") + colon, "lblPrintQuality");
+    trapLabel = makeCaption(this, tr("Trapping") + colon, "lblTrap");
+    printQualityIcon = new QLabel(this);
+    printQualityIcon->setPixmap(QPixmap(QStringLiteral(":/icons/print-quality")));
+    printQualityIcon->setAccessibleName(QStringLiteral("iconTrapping"));
+    trapCombo = makeBox("cmbBxTrap");
+
+    colorButtons = new JorButtonGroup(this, tr("Color") + QStringLiteral(": "));
+    colorButtons->setAccessibleName(QStringLiteral("butGroupColorModelImaging"));
+    colorButtons->addButton(tr("Full color"), QStringLiteral(":/icons/color"));
+    colorButtons->addButton(tr("Black & white"), QStringLiteral(":/icons/monochrome"));
+
+    greyCheck = makeCheck(this, tr("Print grays with black toner"), "chkBxGBTn");
+    moireCheck = makeCheck(this, tr("Moire Prevention"), "chkBxJMoirePrevention");
+    resolutionLabel = makeCaption(this, tr("Resolution") + colon, "lblResolution");
+    resolutionCombo = makeBox("cmbBxResolution");
+    refinementCheck = makeCheck(this, tr("JIR"), "chkBxSmoothing");
+
+    levelCombo = new ComboBoxEx();
+    levelCombo->setAccessibleName(QStringLiteral("cmbBxSprl"));
+    sparlineButtons = new JorButtonGroup(this, tr("Sparline") + colon);
+    sparlineButtons->setAccessibleName(QStringLiteral("butGroupSprl"));
+    sparlineButtons->addButton(tr("Off"), QStringLiteral(":/icons/sparline-off"));
+    sparlineButtons->addButton(tr("On"), QStringLiteral(":/icons/sparline-on"));
+
+    glossCheck = makeCheck(this, tr("Gloss mode"), "chkBxJCGlossMode");
+    adjustmentLabel = makeCaption(this, tr("Adjustment") + colon, "lblAdjustment");
+    adjustmentIcon = new QLabel(this);
+    adjustmentIcon->setPixmap(QPixmap(QStringLiteral(":/icons/adjustment")));
+    adjustmentButton = new QPushButton(tr("Settings..."), this);
+    adjustmentButton->setAccessibleName(QStringLiteral("butAdjustment"));
+    adjustmentButton->setAutoDefault(false);
+
+    halftoneLabel = makeCaption(this, tr("Halftone screen") + colon, "lblJCSCREENMODE");
+    halftoneCombo = makeBox("cmbBxJCSCREENMODE");
+    reproductionLabel = makeCaption(this, tr("Color reproduction") + colon, "lblCrep");
+    reproductionCombo = makeBox("cmbBxCrep");
+    conversionLabel = makeCaption(this, tr("Color conversion") + colon, "lblRCM");
+    conversionCombo = makeBox("cmbBxRCM");
+    cieLabel = makeCaption(this, tr("CIE optimization") + colon, "lblCIE");
+    cieCombo = makeBox("cmbBxCIE");
+
+    optionControls.insert(QStringLiteral("JSCREENMODE"), halftoneCombo);
+    optionControls.insert(QStringLiteral("Trap"), trapCombo);
+    optionControls.insert(QStringLiteral("ColorModel"), colorButtons);
+    optionControls.insert(QStringLiteral("GBTn"), greyCheck);
+    optionControls.insert(QStringLiteral("JMoirePrevention"), moireCheck);
+    optionControls.insert(QStringLiteral("Resolution"), resolutionCombo);
+    optionControls.insert(QStringLiteral("Smoothing"), refinementCheck);
+    optionControls.insert(QStringLiteral("cSprl"), levelCombo);
+    optionControls.insert(QStringLiteral("JCGlossmode"), glossCheck);
+    optionControls.insert(QStringLiteral("Crep"), reproductionCombo);
+    optionControls.insert(QStringLiteral("RCM"), conversionCombo);
+    optionControls.insert(QStringLiteral("CIE"), cieCombo);
+
+    optionLabels.insert(QStringLiteral("JSCREENMODE"), halftoneLabel);
+    optionLabels.insert(QStringLiteral("Trap"), trapLabel);
+    optionLabels.insert(QStringLiteral("ColorModel"), colorButtons);
+    optionLabels.insert(QStringLiteral("GBTn"), greyCheck);
+    optionLabels.insert(QStringLiteral("JMoirePrevention"), moireCheck);
+    optionLabels.insert(QStringLiteral("Smoothing"), refinementCheck);
+    optionLabels.insert(QStringLiteral("JCGlossmode"), glossCheck);
+    optionLabels.insert(QStringLiteral("Crep"), reproductionLabel);
+    optionLabels.insert(QStringLiteral("RCM"), conversionLabel);
+    optionLabels.insert(QStringLiteral("CIE"), cieLabel);
+    optionLabels.insert(QStringLiteral("Sprl"), sparlineButtons);
+    optionLabels.insert(QStringLiteral("Cadj"), adjustmentLabel);
+    companionWidgets.insert(QStringLiteral("Cadj"), adjustmentIcon);
+
+    connect(sparlineButtons, QOverload<int>::of(&JorButtonGroup::buttonClicked), this,
+            &ImagingTab::sparlineButtonToggled);
+    connectToDialog(sparlineButtons, SIGNAL(buttonClicked(int)));
+    connect(levelCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ImagingTab::sparlineComboBoxChanged);
+    connectToDialog(levelCombo, SIGNAL(currentIndexChanged(int)));
+    connect(adjustmentButton, &QPushButton::clicked, this, &ImagingTab::showAdjustmentDialog);
+    connectToDialog(colorButtons, SIGNAL(buttonClicked(int)), SLOT(toggleColorMode()));
+    connect(colorButtons, QOverload<int>::of(&JorButtonGroup::buttonClicked), this,
+            QOverload<>::of(&ImagingTab::clearDialogSettings));
+}
+
+bool ImagingTab::isAvailable()
+{
+    if (!currentModel)
+        return false;
+    for (auto it = optionControls.cbegin(); it != optionControls.cend(); ++it) {
+        if (currentModel->findOption(it.key()))
+            return true;
+    }
+    // Sparline and the adjustments are edited here too, though no
+    // registered control stands for them.
+    for (const char *key : {"Sprl", "Cadj", "Madj"}) {
+        if (currentModel->findOption(QString::fromLatin1(key)))
+            return true;
+    }
+    return false;
+}
+
+void ImagingTab::reload()
+{
+    blockControlSignals(true);
+    setTabName();
+    clearConflictTable();
+    clearConstraintMarks();
+    updateOptionLabels();
+
+    const bool adjustable = modelOption(QStringLiteral("Cadj")) || modelOption(QStringLiteral("Madj"));
+    adjustmentButton->setEnabled(false);
+    adjustmentLabel->setEnabled(false);
+    if (adjustable) {
+        adjustmentButton->setEnabled(true);
+        adjustmentLabel->setEnabled(true);
+        adjustmentIcon->setEnabled(true);
+    }
+    colorDialog->loadSettings();
+    monochromeAdjustmentDialog->loadSettings();
+
+    printQualityIcon->setEnabled(true);
+    printQualityLabel->setEnabled(true);
+    resolutionLabel->setEnabled(true);
+
+    loadControls();
+    syncSparline();
+    if (!modelOption(QStringLiteral("Resolution"))) {
+        resolutionCombo->clear();
+        resolutionCombo->addItem(tr("600 dpi"));
+    }
+    syncColorMode();
+    markAllOptions();
+    blockControlSignals(false);
+}
+
+void ImagingTab::setLevelIndex(int index)
+{
+    const QSignalBlocker blocker(levelCombo);
+    levelCombo->setCurrentIndex(index);
+}
+
+void ImagingTab::sparlineButtonToggled()
+{
+    jOption *sparline = modelOption(QStringLiteral("Sprl"));
+    if (!sparline)
+        return;
+    if (sparlineButtons->checkedIndex() != 0) {
+        if (OptionChoice *on = sparline->findChoice(QStringLiteral("On"))) {
+            sparline->markChoice(on);
+        } else {
+            levelCombo->setEnabled(true);
+            if (OptionChoice *level = sparline->findChoice(QStringLiteral("Level3")))
+                sparline->markChoice(level);
+            else
+                sparlineComboBoxChanged();
+        }
+        return;
+    }
+    levelCombo->setEnabled(false);
+    if (sparline->choiceCount() == 6)
+        setLevelIndex(2);
+    if (OptionChoice *off = sparline->findChoice(QStringLiteral("Off")))
+        sparline->markChoice(off);
+}
+
+void ImagingTab::sparlineComboBoxChanged()
+{
+    if (!levelCombo->isEnabledTo(this))
+        return;
+    jOption *sparline = modelOption(QStringLiteral("Sprl"));
+    if (!sparline)
+        return;
+    const QString key = QStringLiteral("Level%1").arg(levelCombo->currentIndex() + 1);
+    if (OptionChoice *level = sparline->findChoice(key))
+        sparline->markChoice(level);
+}
+
+void ImagingTab::syncSparline()
+{
+    jOption *sparline = modelOption(QStringLiteral("Sprl"));
+    if (!sparline) {
+        sparlineButtons->setGroupEnabled(false);
+        levelCombo->hide();
+        sparlineButtons->selectByText(tr("Off"));
+        return;
+    }
+    sparlineButtons->setGroupEnabled(true);
+    const QString stored = SettingsStore::readStoredValue(QStringLiteral("Sprl"));
+    OptionChoice *defaultChoice = sparline->defaultChoice();
+    const QString defaultKey = defaultChoice ? defaultChoice->key() : QString();
+
+    QString level;
+    if (isOnOrLevel(stored) || (stored.isEmpty() && isOnOrLevel(defaultKey))) {
+        sparlineButtons->selectByText(tr("On"));
+        sparlineButtonToggled();
+        level = stored.isEmpty() ? defaultKey : stored;
+    } else {
+        sparlineButtons->selectByText(tr("Off"));
+        levelCombo->setEnabled(false);
+        sparlineButtonToggled();
+    }
+
+    const QList<OptionChoice *> choices = sparline->choices();
+    if (choices.size() < 3) {
+        levelCombo->hide();
+        return;
+    }
+    levelCombo->show();
+    {
+        const QSignalBlocker blocker(levelCombo);
+        levelCombo->clear();
+        for (int i = 1; i < choices.size(); ++i)
+            levelCombo->addItem(choices.at(i)->text());
+    }
+    int index = 2;
+    for (int i = 0; i < choices.size(); ++i) {
+        if (choices.at(i)->key() == level) {
+            index = i - 1;
+            break;
+        }
+    }
+    setLevelIndex(qBound(0, index, levelCombo->count() - 1));
+    // The model carries the level the combo shows, not the "Level3" that
+    // switching on marked.
+    if (sparlineButtons->checkedIndex() != 0)
+        sparlineComboBoxChanged();
+}
+
+void ImagingTab::showMonochromeOnly()
+{
+    colorButtons->selectByText(tr("Black & white"));
+    colorButtons->setGroupEnabled(false);
+    colorButtons->setTitleActive(true);
+}
+
+void ImagingTab::syncColorMode()
+{
+    jOption *colorModel = modelOption(QStringLiteral("ColorModel"));
+    if (!colorModel) {
+        colorButtons->selectByText(tr("Black & white"));
+        colorButtons->setTitleActive(true);
+    } else if (colorModel->choiceCount() == 1) {
+        showMonochromeOnly();
+    }
+}
+
+bool ImagingTab::enableOptions()
+{
+    bool changed = Tab::enableOptions();
+    jOption *sparline = modelOption(QStringLiteral("Sprl"));
+    if (!sparline || sparline->choiceCount() == 0)
+        return changed;
+    if (!sparline->choices().first()->isConstrained()) {
+        sparlineButtons->setGroupEnabled(true);
+        return changed;
+    }
+    sparlineButtons->setGroupEnabled(false);
+    sparlineButtons->setTitleActive(true);
+    if (sparlineButtons->checkedIndex() == 0) {
+        sparlineButtons->setButton(1);
+        currentModel->markChoiceByKey(QStringLiteral("Sprl"), sparline->choiceCount() == 2
+                                                                  ? QStringLiteral("On")
+                                                                  : QStringLiteral("Level3"));
+        sparlineButtonToggled();
+        changed = true;
+    }
+    return changed;
+}
+
+bool ImagingTab::enableOptionsForButtonGroup(JorButtonGroup *button_group, jOption *option)
+{
+    const bool changed = Tab::enableOptionsForButtonGroup(button_group, option);
+    if (!button_group || !option || option->key() != QLatin1String("ColorModel"))
+        return changed;
+    if (option->choiceCount() == 1) {
+        showMonochromeOnly();
+    } else if (OptionChoice *marked = option->markedChoice()) {
+        const bool colour = marked->key() == QLatin1String("CMYK") || marked->key() == QLatin1String("RGB");
+        button_group->setButton(colour ? 0 : 1);
+    }
+    return changed;
+}
+
+void ImagingTab::clearConstraintMarks()
+{
+    Tab::clearConstraintMarks();
+    if (colorButtons->isEnabledTo(this))
+        colorButtons->markTitle(false);
+}
+
+void ImagingTab::printerChanging()
+{
+    const QString colon = QStringLiteral(":");
+    adjustmentLabel->setText(tr("Adjustment") + colon);
+    adjustmentButton->setText(tr("Settings..."));
+    resolutionLabel->setText(tr("Resolution") + colon);
+}
+
+void ImagingTab::showAdjustmentDialog()
+{
+    if (colorButtons->checkedIndex() != 0)
+        monochromeAdjustmentDialog->exec();
+    else
+        colorDialog->exec();
+}
+
+void ImagingTab::clearDialogSettings(int selection)
+{
+    if (selection != 0)
+        colorDialog->resetStates();
+    else
+        monochromeAdjustmentDialog->resetStates();
+}
+
+void ImagingTab::clearDialogSettings()
+{
+    clearDialogSettings(colorButtons->checkedIndex());
+}
+
+QHash<QString, QString> ImagingTab::extraOptionValues()
+{
+    return QHash<QString, QString>();
+}
+
+QHash<QString, QString> ImagingTab::collectOptionValues()
+{
+    Tab::collectOptionValues();
+    if (!currentModel)
+        return optionValues;
+    const bool hasColorModel = modelOption(QStringLiteral("ColorModel")) != nullptr;
+    if (!hasColorModel)
+        optionValues.insert(QStringLiteral("ColorModel"), QStringLiteral("Gray"));
+
+    if (jOption *sparline = modelOption(QStringLiteral("Sprl"))) {
+        QString value = QStringLiteral("Off");
+        if (sparlineButtons->checkedIndex() != 0) {
+            value = sparline->choiceCount() > 2
+                        ? QStringLiteral("Level%1").arg(levelCombo->currentIndex() + 1)
+                        : QStringLiteral("On");
+        }
+        optionValues.insert(QStringLiteral("Sprl"), value);
+    }
+
+    // A raster or PDF filter takes no adjustment values.
+    const bool raster = currentModel->hasRasterOrPdfFilter();
+    if (hasColorModel && !raster) {
+        const QList<QPair<QString, QString>> colour = colorDialog->optionValueList();
+        for (const auto &pair : colour)
+            optionValues.insert(pair.first, pair.second);
+    }
+    if (!raster) {
+        const QList<QPair<QString, QString>> mono = monochromeAdjustmentDialog->optionValueList();
+        for (const auto &pair : mono)
+            optionValues.insert(pair.first, pair.second);
+    }
+    return optionValues;
+}

@@ -1,0 +1,601 @@
+// The colour and monochrome adjustment dialogs on their own, headless,
+// against the model of a fixture PPD and a private settings file: the
+// number formats of the value lists, the slider / line-edit coupling, the
+// hue exclusivity, the mode rules, loading stored values, OK and Cancel.
+#include "../model/TestPpd.h"
+#include "support/TestUserDir.h"
+
+#include "model/OptionChoice.h"
+#include "model/OptionModel.h"
+#include "model/ProcessState.h"
+#include "model/jOption.h"
+#include "profiles/SettingsStore.h"
+#include "tabs/adjustmentDialog.h"
+#include "tabs/monoDialog.h"
+#include "ui/ComboBoxEx.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString valueOf(const QList<QPair<QString, QString>> &list, const QString &key)
+{
+    for (const auto &pair : list) {
+        if (pair.first == key)
+            return pair.second;
+    }
+    return QStringLiteral("<missing>");
+}
+
+QStringList keysOf(const QList<QPair<QString, QString>> &list)
+{
+    QStringList keys;
+    for (const auto &pair : list)
+        keys << pair.first;
+    return keys;
+}
+
+QString markedKey(const char *option)
+{
+    OptionChoice *marked = currentModel->findOption(QString::fromLatin1(option))->markedChoice();
+    return marked ? marked->key() : QString();
+}
+
+const QStringList hueKeys{"CaHueMaster", "CaHr", "CaHy", "CaHg", "CaHc", "CaHb", "CaHm"};
+
+} // namespace
+
+class TestAdjustmentDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void colourValueFormats_data();
+    void colourValueFormats();
+    void monoValueFormats_data();
+    void monoValueFormats();
+    void valueListsInOrder();
+    void widgetsAndRanges();
+
+    void hueSlidersExcludeMaster();
+    void typingMovesOnlyItsSlider();
+    void validatorsRefuseOutOfRange();
+    void uncheckingCustomResetsEverything();
+    void switchingModeClearsBothGroups();
+    void storedValuesAreLoaded_data();
+    void storedValuesAreLoaded();
+    void okSavesAndCancelKeeps();
+    void resetStatesClearsSavedValues();
+
+    void monoLoadsTypesAndResets();
+    void monoOkAndCancel();
+
+private:
+    // Writes the settings file the dialogs read from.
+    void store(const QList<QPair<QString, QString>> &entries)
+    {
+        OptionValueMap map;
+        for (const auto &entry : entries)
+            map.insert(entry.first, entry.second);
+        QVERIFY(SettingsStore::writePrinterSettingsFile(currentSettingsFile, map));
+    }
+    // Runs the dialog modally; `whileOpen` runs inside its event loop and
+    // must close it.
+    static void runModal(QDialog *dialog, const std::function<void()> &whileOpen)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, dialog, [&] {
+            ran = true;
+            whileOpen();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        dialog->exec();
+        QVERIFY(ran);
+    }
+
+    std::unique_ptr<TestUserDir> userDir;
+};
+
+void TestAdjustmentDialogs::init()
+{
+    userDir = std::make_unique<TestUserDir>();
+    QVERIFY(SettingsStore::makeUserDirectory());
+    TestPpd ppd = TestPpd::fromFixture(QStringLiteral("imaging-color.ppd"));
+    QVERIFY(ppd.ppd());
+    OptionModel *model = ppd.load();
+    model->setPrinterName(QStringLiteral("IColor"));
+    setCurrentModel(model);
+    currentSettingsFile = userDir->filePath(QStringLiteral("IColor.cfg"));
+}
+
+void TestAdjustmentDialogs::cleanup()
+{
+    setCurrentModel(nullptr);
+    currentSettingsFile.clear();
+    userDir.reset();
+}
+
+void TestAdjustmentDialogs::colourValueFormats_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("fraction");
+
+    QTest::newRow("master 0") << "CaHueMaster" << 0 << "00" << "0";
+    QTest::newRow("master 5") << "CaHueMaster" << 5 << "00" << "5";
+    QTest::newRow("master 7") << "CaHueMaster" << 7 << "00" << "7";
+    QTest::newRow("master -5") << "CaHueMaster" << -5 << "00" << "-5";
+    QTest::newRow("master 10") << "CaHueMaster" << 10 << "10" << "10";
+    QTest::newRow("master 175") << "CaHueMaster" << 175 << "170" << "175";
+    QTest::newRow("master -175") << "CaHueMaster" << -175 << "-170" << "-175";
+    QTest::newRow("master 180") << "CaHueMaster" << 180 << "180" << "180";
+    QTest::newRow("master -180") << "CaHueMaster" << -180 << "-180" << "-180";
+    QTest::newRow("master past the end") << "CaHueMaster" << 400 << "180" << "180";
+
+    QTest::newRow("red 0") << "CaHr" << 0 << "0.0" << "0";
+    QTest::newRow("red 1") << "CaHr" << 1 << "0.0" << "0.01";
+    QTest::newRow("red 99") << "CaHr" << 99 << "0.0" << "0.99";
+    QTest::newRow("red -99") << "CaHr" << -99 << "0.0" << "-0.99";
+    QTest::newRow("red 100") << "CaHr" << 100 << "1.0" << "1";
+    QTest::newRow("red 250") << "CaHr" << 250 << "2.0" << "2.5";
+    QTest::newRow("red -250") << "CaHr" << -250 << "-2.0" << "-2.5";
+    QTest::newRow("red 1000") << "CaHr" << 1000 << "10.0" << "10";
+    QTest::newRow("red -1000") << "CaHr" << -1000 << "-10.0" << "-10";
+    QTest::newRow("saturation 255") << "Cast" << 255 << "2.0" << "2.55";
+    QTest::newRow("contrast -1") << "Cact" << -1 << "0.0" << "-0.01";
+    QTest::newRow("yellow-blue past the end") << "CaYB" << -5000 << "-10.0" << "-10";
+}
+
+void TestAdjustmentDialogs::colourValueFormats()
+{
+    QFETCH(QString, key);
+    QFETCH(int, slider);
+    QFETCH(QString, whole);
+    QFETCH(QString, fraction);
+
+    adjustmentDialog dialog(nullptr);
+    dialog.loadSettings();
+    dialog.sliderFor(key)->setValue(slider);
+    const auto values = dialog.optionValueList();
+    QCOMPARE(valueOf(values, key), whole);
+    QCOMPARE(valueOf(values, QStringLiteral("f") + key), fraction);
+}
+
+void TestAdjustmentDialogs::monoValueFormats_data()
+{
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("fraction");
+
+    QTest::newRow("0") << 0 << "0.0" << "0";
+    QTest::newRow("5") << 5 << "0.0" << "0.5";
+    QTest::newRow("-5") << -5 << "0.0" << "-0.5";
+    QTest::newRow("55") << 55 << "5.0" << "5.5";
+    QTest::newRow("-55") << -55 << "-5.0" << "-5.5";
+    QTest::newRow("100") << 100 << "10.0" << "10";
+    QTest::newRow("-100") << -100 << "-10.0" << "-10";
+    QTest::newRow("past the end") << 150 << "10.0" << "10";
+}
+
+void TestAdjustmentDialogs::monoValueFormats()
+{
+    QFETCH(int, slider);
+    QFETCH(QString, whole);
+    QFETCH(QString, fraction);
+
+    monoDialog dialog(nullptr);
+    dialog.loadSettings();
+    dialog.customBox()->setChecked(true);
+    dialog.brightnessSliderWidget()->setValue(slider);
+    dialog.contrastSliderWidget()->setValue(slider);
+    const auto values = dialog.optionValueList();
+    QCOMPARE(valueOf(values, "Malt"), whole);
+    QCOMPARE(valueOf(values, "fMalt"), fraction);
+    QCOMPARE(valueOf(values, "Mact"), whole);
+    QCOMPARE(valueOf(values, "fMact"), fraction);
+}
+
+void TestAdjustmentDialogs::valueListsInOrder()
+{
+    adjustmentDialog colour(nullptr);
+    colour.loadSettings();
+    QStringList expected{"Cadj", "CaColorSpace", "HueIndex"};
+    const QStringList keys = adjustmentDialog::adjustmentKeys();
+    QCOMPARE(keys, (QStringList{"CaHueMaster", "CaHr", "CaHy", "CaHg", "CaHc", "CaHb", "CaHm", "Cast",
+                                "Cabt", "Cact", "CaCR", "CaMG", "CaYB"}));
+    expected << keys;
+    for (const QString &key : keys)
+        expected << "f" + key;
+    QCOMPARE(keysOf(colour.optionValueList()), expected);
+
+    monoDialog mono(nullptr);
+    QCOMPARE(keysOf(mono.optionValueList()), (QStringList{"Madj", "Malt", "Mact", "fMalt", "fMact"}));
+}
+
+void TestAdjustmentDialogs::widgetsAndRanges()
+{
+    adjustmentDialog colour(nullptr);
+    QCOMPARE(colour.windowTitle(), QStringLiteral("Adjustment Settings"));
+    QVERIFY(!(colour.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QCOMPARE(colour.customBox()->text(), QStringLiteral("Custom"));
+    QCOMPARE(colour.hslButton()->text(), QStringLiteral("HSL(hue, saturation and lightness)"));
+    QCOMPARE(colour.balanceButton()->text(), QStringLiteral("Color balance"));
+    QCOMPARE(colour.hueGroupBox()->title(), QStringLiteral("Hue Adjustment"));
+    QCOMPARE(colour.levelsGroupBox()->title(), QStringLiteral("Color levels:"));
+    QCOMPARE(colour.labelFor("Cast")->text(), QStringLiteral("Saturation:"));
+    QCOMPARE(colour.labelFor("CaCR")->text(), QStringLiteral("Cyan"));
+    for (const QString &key : adjustmentDialog::adjustmentKeys()) {
+        QSlider *slider = colour.sliderFor(key);
+        QLineEdit *edit = colour.lineEditFor(key);
+        QVERIFY2(slider && edit, qPrintable(key));
+        const int end = key == QLatin1String("CaHueMaster") ? 180 : 1000;
+        QCOMPARE(slider->minimum(), -end);
+        QCOMPARE(slider->maximum(), end);
+        QCOMPARE(slider->orientation(), Qt::Horizontal);
+        QCOMPARE(slider->width(), 250);
+        QCOMPARE(edit->maxLength(), key == QLatin1String("CaHueMaster") ? 7 : 6);
+        QCOMPARE(edit->maximumWidth(), 45);
+        QCOMPARE(edit->accessibleName(), "lnEdit" + key);
+    }
+
+    monoDialog mono(nullptr);
+    QCOMPARE(mono.windowTitle(), QStringLiteral("Adjustment Settings"));
+    for (QSlider *slider : {mono.brightnessSliderWidget(), mono.contrastSliderWidget()}) {
+        QCOMPARE(slider->minimum(), -100);
+        QCOMPARE(slider->maximum(), 100);
+        QCOMPARE(slider->width(), 250);
+    }
+    QCOMPARE(mono.brightnessEdit()->maxLength(), 6);
+}
+
+void TestAdjustmentDialogs::hueSlidersExcludeMaster()
+{
+    adjustmentDialog dialog(nullptr);
+    dialog.loadSettings();
+    dialog.customBox()->setChecked(true);
+    QSlider *master = dialog.sliderFor("CaHueMaster");
+    QSlider *red = dialog.sliderFor("CaHr");
+    QSlider *yellow = dialog.sliderFor("CaHy");
+
+    master->setValue(40);
+    red->setValue(250);
+    QCOMPARE(master->value(), 0);
+    QCOMPARE(dialog.lineEditFor("CaHueMaster")->text(), QStringLiteral("0"));
+    QCOMPARE(dialog.lineEditFor("CaHr")->text(), QStringLiteral("2.5"));
+    auto values = dialog.optionValueList();
+    QCOMPARE(valueOf(values, "CaHr"), QStringLiteral("2.0"));
+    QCOMPARE(valueOf(values, "fCaHr"), QStringLiteral("2.5"));
+
+    // Two hue sliders may be set together; Master clears both and stays.
+    yellow->setValue(-100);
+    QCOMPARE(red->value(), 250);
+    master->setValue(-30);
+    QCOMPARE(master->value(), -30);
+    QCOMPARE(red->value(), 0);
+    QCOMPARE(yellow->value(), 0);
+    QCOMPARE(dialog.lineEditFor("CaHy")->text(), QStringLiteral("0"));
+    QCOMPARE(dialog.lineEditFor("CaHueMaster")->text(), QStringLiteral("-30"));
+
+    // Saturation, lightness, contrast and the levels are not part of it.
+    dialog.sliderFor("Cast")->setValue(300);
+    QCOMPARE(master->value(), -30);
+    master->setValue(60);
+    QCOMPARE(dialog.sliderFor("Cast")->value(), 300);
+}
+
+void TestAdjustmentDialogs::typingMovesOnlyItsSlider()
+{
+    adjustmentDialog dialog(nullptr);
+    dialog.loadSettings();
+    dialog.customBox()->setChecked(true);
+    QSlider *red = dialog.sliderFor("CaHr");
+    red->setValue(250);
+
+    QLineEdit *masterEdit = dialog.lineEditFor("CaHueMaster");
+    masterEdit->clear();
+    QTest::keyClicks(masterEdit, "12");
+    QCOMPARE(dialog.sliderFor("CaHueMaster")->value(), 12);
+    QCOMPARE(red->value(), 250);
+
+    // two decimals stay on their step (2.55 * 100 is a hair below 255)
+    QLineEdit *saturation = dialog.lineEditFor("Cast");
+    saturation->clear();
+    QTest::keyClicks(saturation, "2.55");
+    QCOMPARE(dialog.sliderFor("Cast")->value(), 255);
+    QCOMPARE(valueOf(dialog.optionValueList(), "fCast"), QStringLiteral("2.55"));
+    saturation->clear();
+    QTest::keyClicks(saturation, "-0.29");
+    QCOMPARE(dialog.sliderFor("Cast")->value(), -29);
+
+    // an empty or lone minus counts as 0
+    saturation->setText("-");
+    QCOMPARE(dialog.sliderFor("Cast")->value(), 0);
+
+    // The line edit of a level pair moves its slider too.
+    QLineEdit *cyanRed = dialog.lineEditFor("CaCR");
+    cyanRed->clear();
+    QTest::keyClicks(cyanRed, "-10");
+    QCOMPARE(dialog.sliderFor("CaCR")->value(), -1000);
+}
+
+void TestAdjustmentDialogs::validatorsRefuseOutOfRange()
+{
+    adjustmentDialog dialog(nullptr);
+    dialog.customBox()->setChecked(true);
+    struct Case {
+        const char *key;
+        const char *typed;
+        const char *kept;
+    } cases[] = {
+        {"CaHueMaster", "185", "18"},   {"CaHueMaster", "-180", "-180"}, {"CaHueMaster", "1.5", "15"},
+        {"CaHr", "10.5", "10"},         {"CaHr", "2.555", "2.55"},       {"CaHr", "-9.99", "-9.99"},
+        {"CaYB", "x7", "7"},
+    };
+    for (const Case &c : cases) {
+        QLineEdit *edit = dialog.lineEditFor(QString::fromLatin1(c.key));
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        QCOMPARE(edit->text(), QString::fromLatin1(c.kept));
+    }
+
+    monoDialog mono(nullptr);
+    mono.customBox()->setChecked(true);
+    mono.brightnessEdit()->clear();
+    QTest::keyClicks(mono.brightnessEdit(), "-105");
+    QCOMPARE(mono.brightnessEdit()->text(), QStringLiteral("-10"));
+    QCOMPARE(mono.brightnessSliderWidget()->value(), -10);
+}
+
+void TestAdjustmentDialogs::uncheckingCustomResetsEverything()
+{
+    adjustmentDialog dialog(nullptr);
+    dialog.loadSettings();
+    dialog.customBox()->setChecked(true);
+    QVERIFY(dialog.balanceButton()->isEnabled());
+    dialog.balanceButton()->click();
+    // sliders of both groups hold values (set directly, as a load does)
+    for (const char *key : {"CaHr", "Cast", "Cabt", "Cact", "CaCR", "CaMG", "CaYB"})
+        dialog.sliderFor(key)->setValue(300);
+    QVERIFY(dialog.balanceButton()->isChecked());
+
+    dialog.customBox()->setChecked(false);
+    for (const QString &key : adjustmentDialog::adjustmentKeys())
+        QVERIFY2(dialog.sliderFor(key)->value() == 0, qPrintable(key));
+    QVERIFY(dialog.hslButton()->isChecked());
+    QVERIFY(!dialog.hueGroupBox()->isHidden());
+    QVERIFY(dialog.levelsGroupBox()->isHidden());
+    QVERIFY(!dialog.hslButton()->isEnabled());
+    QVERIFY(!dialog.levelsGroupBox()->isEnabled());
+    const auto values = dialog.optionValueList();
+    QCOMPARE(valueOf(values, "Cadj"), QStringLiteral("False"));
+    QCOMPARE(valueOf(values, "CaColorSpace"), QStringLiteral("-1"));
+    QCOMPARE(valueOf(values, "HueIndex"), QStringLiteral("0"));
+    QCOMPARE(valueOf(values, "fCaCR"), QStringLiteral("0"));
+}
+
+void TestAdjustmentDialogs::switchingModeClearsBothGroups()
+{
+    adjustmentDialog dialog(nullptr);
+    dialog.loadSettings();
+    dialog.customBox()->setChecked(true);
+    QCOMPARE(dialog.hueBox()->count(), 7);
+    dialog.hueBox()->setCurrentIndex(3);
+    dialog.sliderFor("CaHg")->setValue(150);
+    dialog.sliderFor("Cabt")->setValue(-200);
+    QCOMPARE(valueOf(dialog.optionValueList(), "HueIndex"), QStringLiteral("3"));
+
+    dialog.balanceButton()->click();
+    QVERIFY(!dialog.hslButton()->isChecked());
+    QCOMPARE(dialog.sliderFor("CaHg")->value(), 0);
+    QCOMPARE(dialog.sliderFor("Cabt")->value(), 0);
+    QCOMPARE(dialog.hueBox()->currentIndex(), 0);
+    QVERIFY(dialog.hueGroupBox()->isHidden());
+    QVERIFY(!dialog.levelsGroupBox()->isHidden());
+    dialog.sliderFor("CaMG")->setValue(420);
+    auto values = dialog.optionValueList();
+    QCOMPARE(valueOf(values, "CaColorSpace"), QStringLiteral("1"));
+    QCOMPARE(valueOf(values, "HueIndex"), QStringLiteral("0"));
+    QCOMPARE(valueOf(values, "CaMG"), QStringLiteral("4.0"));
+
+    dialog.hslButton()->click();
+    QCOMPARE(dialog.sliderFor("CaMG")->value(), 0);
+    QVERIFY(!dialog.hueGroupBox()->isHidden());
+    QVERIFY(dialog.levelsGroupBox()->isHidden());
+    QCOMPARE(valueOf(dialog.optionValueList(), "CaColorSpace"), QStringLiteral("0"));
+}
+
+void TestAdjustmentDialogs::storedValuesAreLoaded_data()
+{
+    QTest::addColumn<QString>("modeBefore");
+    // the dialog was in HSL mode already, or in colour-balance mode from
+    // the settings loaded before
+    QTest::newRow("from HSL") << "0";
+    QTest::newRow("from colour balance") << "1";
+}
+
+void TestAdjustmentDialogs::storedValuesAreLoaded()
+{
+    QFETCH(QString, modeBefore);
+    adjustmentDialog dialog(nullptr);
+    store({{"Cadj", "True"}, {"CaColorSpace", modeBefore}, {"fCaCR", "1.5"}});
+    dialog.loadSettings();
+    QCOMPARE(dialog.balanceButton()->isChecked(), modeBefore == QLatin1String("1"));
+
+    // No fCaHr: Red loads 0. HueIndex 3 is the Green row.
+    store({{"Cadj", "True"}, {"CaColorSpace", "0"}, {"HueIndex", "3"}, {"fCaHg", "-1.25"},
+           {"fCast", "2.55"}, {"fCaHueMaster", "0"}});
+    dialog.loadSettings();
+    QVERIFY(dialog.customBox()->isChecked());
+    QVERIFY(dialog.hslButton()->isChecked());
+    QCOMPARE(markedKey("Cadj"), QStringLiteral("True"));
+    QCOMPARE(markedKey("CaColorSpace"), QStringLiteral("0"));
+    QCOMPARE(dialog.hueBox()->currentIndex(), 3);
+    QCOMPARE(dialog.hueBox()->currentText(), QStringLiteral("Green"));
+    for (const QString &key : hueKeys) {
+        const bool shown = key == QLatin1String("CaHg");
+        QCOMPARE(!dialog.sliderFor(key)->isHidden(), shown);
+        QCOMPARE(!dialog.lineEditFor(key)->isHidden(), shown);
+        QCOMPARE(!dialog.labelFor(key)->isHidden(), shown);
+    }
+    QCOMPARE(dialog.sliderFor("CaHg")->value(), -125);
+    QCOMPARE(dialog.lineEditFor("CaHg")->text(), QStringLiteral("-1.25"));
+    QCOMPARE(dialog.sliderFor("CaHr")->value(), 0);
+    QCOMPARE(dialog.sliderFor("Cast")->value(), 255);
+    QCOMPARE(dialog.sliderFor("CaCR")->value(), 0);
+    QCOMPARE(dialog.savedHueIndex(), 3);
+    const auto values = dialog.optionValueList();
+    QCOMPARE(valueOf(values, "HueIndex"), QStringLiteral("3"));
+    QCOMPARE(valueOf(values, "fCaHg"), QStringLiteral("-1.25"));
+    QCOMPARE(valueOf(values, "CaHg"), QStringLiteral("-1.0"));
+
+    // Nothing stored: no adjustment.
+    store({});
+    dialog.loadSettings();
+    QVERIFY(!dialog.customBox()->isChecked());
+    QCOMPARE(markedKey("Cadj"), QStringLiteral("False"));
+    QCOMPARE(markedKey("CaColorSpace"), QStringLiteral("-1"));
+    QCOMPARE(valueOf(dialog.optionValueList(), "fCaHg"), QStringLiteral("0"));
+}
+
+void TestAdjustmentDialogs::okSavesAndCancelKeeps()
+{
+    adjustmentDialog dialog(nullptr);
+    store({{"Cadj", "True"}, {"CaColorSpace", "0"}, {"HueIndex", "1"}, {"fCaHr", "2.5"}});
+    dialog.loadSettings();
+    QSlider *red = dialog.sliderFor("CaHr");
+
+    runModal(&dialog, [&] {
+        red->setValue(500);
+        dialog.buttons()->button(QDialogButtonBox::Cancel)->click();
+    });
+    QVERIFY(!dialog.isVisible());
+    // the controls keep the change until the next opening ...
+    QCOMPARE(red->value(), 500);
+    QCOMPARE(dialog.savedValueList().at(1), qMakePair(QStringLiteral("CaHr"), 2.5));
+    QCOMPARE(markedKey("Cadj"), QStringLiteral("True"));
+
+    // ... which shows the saved values again. OK saves the controls.
+    int shownOnOpen = -1;
+    runModal(&dialog, [&] {
+        shownOnOpen = red->value();
+        dialog.customBox()->setChecked(true);
+        dialog.balanceButton()->click();
+        dialog.sliderFor("CaYB")->setValue(-375);
+        dialog.buttons()->button(QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(shownOnOpen, 250);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(markedKey("Cadj"), QStringLiteral("True"));
+    QCOMPARE(markedKey("CaColorSpace"), QStringLiteral("1"));
+    QCOMPARE(dialog.savedValueList().last(), qMakePair(QStringLiteral("CaYB"), -3.75));
+    QCOMPARE(dialog.savedValueList().at(1), qMakePair(QStringLiteral("CaHr"), 0.0));
+
+    // Unchecked "Custom" saved: the options are marked off.
+    runModal(&dialog, [&] {
+        dialog.customBox()->setChecked(false);
+        dialog.buttons()->button(QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(markedKey("Cadj"), QStringLiteral("False"));
+    QCOMPARE(markedKey("CaColorSpace"), QStringLiteral("-1"));
+}
+
+void TestAdjustmentDialogs::resetStatesClearsSavedValues()
+{
+    adjustmentDialog dialog(nullptr);
+    store({{"Cadj", "True"}, {"CaColorSpace", "1"}, {"fCaMG", "-4"}});
+    dialog.loadSettings();
+    QCOMPARE(dialog.sliderFor("CaMG")->value(), -400);
+    dialog.resetStates();
+    QCOMPARE(markedKey("Cadj"), QStringLiteral("False"));
+    QCOMPARE(markedKey("CaColorSpace"), QStringLiteral("-1"));
+    QVERIFY(!dialog.customBox()->isChecked());
+    QCOMPARE(dialog.sliderFor("CaMG")->value(), 0);
+    for (const auto &saved : dialog.savedValueList())
+        QCOMPARE(saved.second, 0.0);
+    QVERIFY(dialog.hslButton()->isChecked());
+}
+
+void TestAdjustmentDialogs::monoLoadsTypesAndResets()
+{
+    monoDialog dialog(nullptr);
+    store({{"Madj", "True"}, {"fMalt", "-5.5"}, {"fMact", "2.3"}});
+    dialog.loadSettings();
+    QCOMPARE(markedKey("Madj"), QStringLiteral("True"));
+    QVERIFY(dialog.customBox()->isChecked());
+    QVERIFY(dialog.brightnessSliderWidget()->isEnabled());
+    QCOMPARE(dialog.brightnessSliderWidget()->value(), -55);
+    QCOMPARE(dialog.brightnessEdit()->text(), QStringLiteral("-55"));
+    QCOMPARE(dialog.contrastSliderWidget()->value(), 23);
+    auto values = dialog.optionValueList();
+    QCOMPARE(valueOf(values, "Malt"), QStringLiteral("-5.0"));
+    QCOMPARE(valueOf(values, "fMalt"), QStringLiteral("-5.5"));
+
+    // typing moves the slider, the slider the text
+    dialog.contrastEdit()->clear();
+    QTest::keyClicks(dialog.contrastEdit(), "-70");
+    QCOMPARE(dialog.contrastSliderWidget()->value(), -70);
+    dialog.brightnessSliderWidget()->setValue(12);
+    QCOMPARE(dialog.brightnessEdit()->text(), QStringLiteral("12"));
+
+    // unchecking "Custom" shows 0 in both and disables them
+    dialog.customBox()->setChecked(false);
+    QCOMPARE(dialog.brightnessEdit()->text(), QStringLiteral("0"));
+    QCOMPARE(dialog.contrastEdit()->text(), QStringLiteral("0"));
+    QCOMPARE(dialog.contrastSliderWidget()->value(), 0);
+    QVERIFY(!dialog.contrastEdit()->isEnabled());
+    values = dialog.optionValueList();
+    QCOMPARE(valueOf(values, "Madj"), QStringLiteral("False"));
+    QCOMPARE(valueOf(values, "fMact"), QStringLiteral("0"));
+
+    // resetStates: Madj off, nothing saved, controls at 0
+    dialog.customBox()->setChecked(true);
+    dialog.brightnessSliderWidget()->setValue(40);
+    dialog.resetStates();
+    QCOMPARE(markedKey("Madj"), QStringLiteral("False"));
+    QVERIFY(dialog.savedValueList().isEmpty());
+    QVERIFY(!dialog.customBox()->isChecked());
+    QCOMPARE(dialog.brightnessSliderWidget()->value(), 0);
+}
+
+void TestAdjustmentDialogs::monoOkAndCancel()
+{
+    monoDialog dialog(nullptr);
+    store({{"Madj", "True"}, {"fMalt", "3"}});
+    dialog.loadSettings();
+    runModal(&dialog, [&] {
+        dialog.brightnessSliderWidget()->setValue(-90);
+        dialog.buttons()->button(QDialogButtonBox::Cancel)->click();
+    });
+    QCOMPARE(dialog.brightnessSliderWidget()->value(), -90);
+    QCOMPARE(dialog.savedValueList().first(), qMakePair(QStringLiteral("Malt"), 30));
+
+    int shownOnOpen = 0;
+    runModal(&dialog, [&] {
+        shownOnOpen = dialog.brightnessSliderWidget()->value();
+        dialog.contrastSliderWidget()->setValue(45);
+        dialog.buttons()->button(QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(shownOnOpen, 30);
+    QCOMPARE(dialog.savedValueList(),
+             (QList<QPair<QString, int>>{{QStringLiteral("Malt"), 30}, {QStringLiteral("Mact"), 45}}));
+    QCOMPARE(markedKey("Madj"), QStringLiteral("True"));
+}
+
+QTEST_MAIN(TestAdjustmentDialogs)
+#include "tst_adjustmentdialogs.moc"
