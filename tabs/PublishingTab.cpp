@@ -246,9 +246,10 @@ void PublishingTab::buildLayout()
     left->addWidget(makeLine(this, QFrame::HLine), 15, 0, 1, 4);
     left->addWidget(interleaveTitleLabel, 16, 0, 1, 3, Qt::AlignLeft);
     left->addWidget(interleaveBut, 17, 0, 2, 1, Qt::AlignLeft);
-    left->addWidget(printOntoBackingBox, 17, 1, Qt::AlignLeft);
-    left->addWidget(backingSourceLabel, 18, 1, Qt::AlignLeft);
-    left->addWidget(backingCombo, 19, 1, Qt::AlignLeft);
+    // The backing rows may use the width of the columns the cover rows use.
+    left->addWidget(printOntoBackingBox, 17, 1, 1, 3, Qt::AlignLeft);
+    left->addWidget(backingSourceLabel, 18, 1, 1, 3, Qt::AlignLeft);
+    left->addWidget(backingCombo, 19, 1, 1, 3, Qt::AlignLeft);
     left->setColumnStretch(3, 1);
     left->setRowStretch(22, 1);
 
@@ -265,6 +266,8 @@ void PublishingTab::buildLayout()
     right->setRowStretch(15, 1);
 
     auto *layout = new QHBoxLayout(this);
+    // The tab's own contents margins frame the grids.
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(left);
     layout->addWidget(makeLine(this, QFrame::VLine));
     layout->addLayout(right);
