@@ -288,8 +288,10 @@ void PublishingTab::connectTabControls()
     connect(interleaveBut, QOverload<bool>::of(&JorCheckBoxButton::toggled), this,
             &PublishingTab::interleaveToggled);
     connect(insertBut, QOverload<bool>::of(&JorCheckBoxButton::toggled), this, &PublishingTab::pageInsertToggled);
-    connect(pagesLineEdit, &QLineEdit::textEdited, this, &PublishingTab::checkPageInsertInputText);
-    connectToDialog(pagesLineEdit, SIGNAL(textEdited(QString)));
+    // Every change of the text, typed or set through the accessibility
+    // interface or an input method, is checked at once.
+    connect(pagesLineEdit, &QLineEdit::textChanged, this, &PublishingTab::checkPageInsertInputText);
+    connectToDialog(pagesLineEdit, SIGNAL(textChanged(QString)));
     for (QCheckBox *box : {frontInsideBox, frontOutsideBox})
         connect(box, &QCheckBox::stateChanged, this, &PublishingTab::checkPageInsertInputText);
 }
@@ -448,17 +450,32 @@ void PublishingTab::interleaveToggled(bool on)
 
 bool PublishingTab::enableOptionsForCheckBoxButton(JorCheckBoxButton *checkbox_button, jOption *option)
 {
+    if (!checkbox_button)
+        return false;
+    const bool wasChecked = checkbox_button->isChecked();
     bool changed = Tab::enableOptionsForCheckBoxButton(checkbox_button, option);
     // A feature whose paper source the printer does not offer stays off
     // and disabled, whatever the rules allow.
-    if (checkbox_button && featureUnavailable(checkbox_button)) {
+    if (featureUnavailable(checkbox_button)) {
         checkbox_button->setEnabled(false);
         if (checkbox_button->isChecked()) {
-            checkbox_button->setChecked(false);
+            {
+                const QSignalBlocker blocker(checkbox_button);
+                checkbox_button->setChecked(false);
+            }
             markOptionFromControl(0, checkbox_button);
             CheckBoxMarkConstraintsWithSender(checkbox_button);
             changed = true;
         }
+    }
+    // A feature the pass switched off resets its details as a click would.
+    if (wasChecked && !checkbox_button->isChecked()) {
+        if (checkbox_button == coverBut)
+            coverModeToggled(false);
+        else if (checkbox_button == insertBut)
+            pageInsertToggled(false);
+        else if (checkbox_button == interleaveBut)
+            interleaveToggled(false);
     }
     return changed;
 }

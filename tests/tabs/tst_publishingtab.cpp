@@ -21,6 +21,7 @@
 #include "ui/ComboBoxEx.h"
 #include "ui/JorCheckBoxButton.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -347,6 +348,15 @@ void TstPublishingTab::coverSideLabelsFollowInserterTrays()
 
     widget<JorCheckBoxButton>("chkButCvr")->box()->click();
     QVERIFY(frontLabel->isEnabled());
+    // The dialog's slot applies the rule through the tab.
+    tab()->BlockAllSignals(true);
+    frontCombo->setCurrentIndex(frontCombo->findText("Inserter tray 1"));
+    tab()->BlockAllSignals(false);
+    QVERIFY(frontLabel->isEnabled());
+    dialog->togglePublishingFronAndBackLabel();
+    QVERIFY(!frontLabel->isEnabled());
+    selectText(frontCombo, "Tray 1");
+    QVERIFY(frontLabel->isEnabled());
     selectText(frontCombo, "Inserter tray 1");
     QVERIFY(!frontLabel->isEnabled());
     // An inserter sheet cannot be printed on.
@@ -413,6 +423,21 @@ void TstPublishingTab::interleavingMarks()
     interleave->box()->click();
     QVERIFY(interleave->isChecked());
     QVERIFY(widget<ComboBoxEx>("cmbBxTMed")->isEnabled());
+    widget<QCheckBox>("chkBxTintPrintOnto")->click();
+    selectText(widget<ComboBoxEx>("cmbBxTMed"), "Tray 2");
+
+    // Another media type: the pass switches interleaving off, and its
+    // details are reset as by a click.
+    selectText(dialog->generalTabPtr()->mediaTypeBox(), "Plain paper");
+    QVERIFY(!interleave->isChecked() && !interleave->isEnabled());
+    QVERIFY(!widget<QCheckBox>("chkBxTintPrintOnto")->isChecked());
+    QCOMPARE(widget<ComboBoxEx>("cmbBxTMed")->currentIndex(), 0);
+    QVERIFY(markedChoice("cIntBut", "False"));
+    QVERIFY(markedChoice("cIntPrn", "False"));
+    QCOMPARE(tab()->extraOptionValues().value("JmIntLvValue"), QStringLiteral("0"));
+    selectText(dialog->generalTabPtr()->mediaTypeBox(), "Transparency");
+    interleave->box()->click();
+    QVERIFY(interleave->isChecked());
 
     // The rules never let a user keep interleaving and cover mode
     // together: the conflict pass switches one of them off, and no mark
@@ -450,7 +475,9 @@ void TstPublishingTab::interleavingMarks()
 
     // Page insert with interleaving; an accepted page list keeps the mark.
     showMarks(false, true, true);
+    tab()->BlockAllSignals(true);
     tab()->pagesEdit()->setText("4");
+    tab()->BlockAllSignals(false);
     tab()->prepareConstraints();
     tab()->clearConstraintMarks();
     tab()->showConstraintMarks();
@@ -499,6 +526,17 @@ void TstPublishingTab::pageInputThroughTheDialog()
     QCOMPARE(title->toolTip(), kBad);
     QVERIFY(tab()->acceptedPageList().isEmpty());
     QVERIFY(!applyEnabled());
+
+    // A text set through the accessibility interface is checked as well.
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(access);
+    access->setText(QAccessible::Value, "3 4");
+    QCOMPARE(edit->text(), QStringLiteral("3 4"));
+    QCOMPARE(title->toolTip(), kBad);
+    QVERIFY(!applyEnabled());
+    access->setText(QAccessible::Value, "12,14");
+    QCOMPARE(tab()->acceptedPageList(), QStringLiteral("12,14"));
+    QVERIFY(applyEnabled());
 
     // Ending in a comma: no message, but not ready either.
     edit->clear();
