@@ -1,6 +1,5 @@
 #include "tabs/PageListCheck.h"
 
-#include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
 

@@ -9,7 +9,6 @@
 #include "ui/JorCheckBoxButton.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
