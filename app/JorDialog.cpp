@@ -16,14 +16,12 @@
 #include "tabs/GeneralTab.h"
 #include "tabs/ImagingTab.h"
 #include "tabs/PrinterTab.h"
+#include "tabs/PublishingTab.h"
 #include "ui/JorButtonGroup.h"
-#include "ui/JorCheckBoxButton.h"
 #include "ui/Tab.h"
 
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -86,6 +84,8 @@ JorDialog::JorDialog(QWidget *parent)
     addTab(finishingTab);
     imagingTab = new ImagingTab(this);
     addTab(imagingTab);
+    publishingTab = new PublishingTab(this);
+    addTab(publishingTab);
 
     aboutDialog = new AboutDialog(this);
     helpDialog = new HelpDialog(this);
@@ -339,25 +339,9 @@ void JorDialog::toggleColorMode()
 
 void JorDialog::togglePublishingFronAndBackLabel()
 {
-    if (!currentModel || !currentModel->findOption(QStringLiteral("BackCvrM")))
+    if (!currentModel || !currentModel->findOption(QStringLiteral("BackCvrM")) || !publishingTab)
         return;
-    QWidget *publishing = nullptr;
-    auto *coverButton =
-        qobject_cast<JorCheckBoxButton *>(widgetInTabs(QStringLiteral("chkButCvr"), &publishing));
-    if (!coverButton || !coverButton->isChecked())
-        return;
-    const struct {
-        const char *combo;
-        const char *label;
-    } sides[] = {{"cmbBxCvrM", "lblCvrFront"}, {"cmbBxBackCvrM", "lblCvrBack"}};
-    for (const auto &side : sides) {
-        auto *combo = qobject_cast<QComboBox *>(widgetByAccessibleName(publishing, QLatin1String(side.combo)));
-        QWidget *label = widgetByAccessibleName(publishing, QLatin1String(side.label));
-        if (!combo || !label || !combo->isEnabled())
-            continue;
-        const QString text = combo->currentText();
-        label->setEnabled(text != QLatin1String("Inserter tray 1") && text != QLatin1String("Inserter tray 2"));
-    }
+    publishingTab->updateCoverSideLabels();
 }
 
 void JorDialog::accept()

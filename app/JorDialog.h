@@ -45,6 +45,7 @@ public:
     BookletTab *bookletTabPtr() const { return bookletTab; }
     FinishingTab *finishingTabPtr() const { return finishingTab; }
     ImagingTab *imagingTabPtr() const { return imagingTab; }
+    PublishingTab *publishingTabPtr() const { return publishingTab; }
     QPushButton *saveAsButtonPtr() const { return saveAsButton; }
     QPushButton *profilesButtonPtr() const { return profilesButton; }
     // Compares the installed destinations with knownPrinters and reloads

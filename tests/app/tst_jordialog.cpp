@@ -13,11 +13,11 @@
 #include "profiles/SettingsStore.h"
 #include "model/jOption.h"
 #include "ui/JorCheckBoxButton.h"
+#include "tabs/GeneralTab.h"
+#include "ui/JorButtonGroup.h"
 #include "ui/Tab.h"
 
-#include <QComboBox>
 #include <QDialogButtonBox>
-#include <QLabel>
 #include <QDir>
 #include <QPushButton>
 #include <QTabBar>
@@ -89,6 +89,32 @@ private:
                          QStringLiteral("Inserter tray 2"), QStringLiteral("inserter tray 1")});
         return combo;
     }
+// Holds a colour selector under the Imaging tab's name and records the
+// adjustment resets the dialog asks for.
+class ColourProbeTab : public ProbeTab {
+    Q_OBJECT
+public:
+    explicit ColourProbeTab(QWidget *dialog)
+        : ProbeTab(dialog, QStringLiteral("Imaging"), true)
+    {
+        selector = new JorButtonGroup(this, QStringLiteral("Color:"));
+        selector->setAccessibleName(QStringLiteral("butGroupColorModelImaging"));
+        selector->addButton(QStringLiteral("Full color"), QStringLiteral(":/icons/color"));
+        selector->addButton(QStringLiteral("Black & white"), QStringLiteral(":/icons/monochrome"));
+        connect(selector, SIGNAL(buttonClicked(int)), dialog, SLOT(toggleColorMode()));
+    }
+    JorButtonGroup *selector;
+    QList<int> resets;
+
+public slots:
+    void clearDialogSettings(int selection) { resets.append(selection); }
+};
+
+// Stands for another sender of toggleColorMode (the NetWarden tab).
+class ColourSignalSource : public QObject {
+    Q_OBJECT
+signals:
+    void colorchanged();
 };
 
 class TestJorDialog : public QObject {
@@ -109,6 +135,7 @@ private slots:
     void helpPageFollowsCurrentTab();
     void tabColumnLook();
     void coverSideLabelsFollowInserterTrays();
+    void colourSelectorsStayInStep();
 
 private:
     QPushButton *button(QDialogButtonBox::StandardButton which) const
@@ -454,6 +481,44 @@ void TestJorDialog::coverSideLabelsFollowInserterTrays()
     publishing->cover->setChecked(false);
     dialog->togglePublishingFronAndBackLabel();
     QVERIFY(publishing->backLabel->isEnabled());
+void TestJorDialog::colourSelectorsStayInStep()
+{
+    JorButtonGroup *general = dialog->generalTabPtr()->colorGroup();
+    QVERIFY(general);
+    QCOMPARE(general->accessibleName(), QStringLiteral("butGroupColorModelGeneral"));
+    QCOMPARE(general->count(), 2);
+
+    // Without an Imaging tab the General selector's signal reaches nothing
+    // but must not fail.
+    general->setButton(1);
+    emit general->buttonClicked(1);
+
+    auto *imaging = new ColourProbeTab(dialog.get());
+    dialog->addTab(imaging);
+    imaging->selector->setButton(0);
+
+    general->setButton(1);
+    emit general->buttonClicked(1);
+    QCOMPARE(imaging->selector->checkedIndex(), 1);
+    QCOMPARE(imaging->resets, QList<int>{1});
+
+    general->setButton(0);
+    emit general->buttonClicked(0);
+    QCOMPARE(imaging->selector->checkedIndex(), 0);
+    QCOMPARE(imaging->resets, (QList<int>{1, 0}));
+
+    // The Imaging selector sets the General one, and resets nothing.
+    imaging->selector->setButton(1);
+    emit imaging->selector->buttonClicked(1);
+    QCOMPARE(general->checkedIndex(), 1);
+    QCOMPARE(imaging->resets, (QList<int>{1, 0}));
+
+    // Any other sender resets the colour adjustment.
+    ColourSignalSource other;
+    connect(&other, SIGNAL(colorchanged()), dialog.get(), SLOT(toggleColorMode()));
+    emit other.colorchanged();
+    QCOMPARE(imaging->resets, (QList<int>{1, 0, 1}));
+    QCOMPARE(general->checkedIndex(), 1);
 }
 
 QTEST_MAIN(TestJorDialog)
