@@ -161,30 +161,6 @@ void JorDialog::enableTabsByAvailability()
         tabWidget->setTabAvailable(tabWidget->indexOf(tab), tab->isAvailable());
 }
 
-QWidget *JorDialog::widgetInTabs(const QString &name, QWidget **holder) const
-{
-    for (Tab *tab : tabs) {
-        if (QWidget *widget = widgetByAccessibleName(tab, name)) {
-            if (holder)
-                *holder = tab;
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
-QWidget *JorDialog::widgetByAccessibleName(QWidget *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    const QList<QWidget *> children = root->findChildren<QWidget *>();
-    for (QWidget *child : children) {
-        if (child->accessibleName() == name)
-            return child;
-    }
-    return nullptr;
-}
-
 void JorDialog::showMessage(const QString &objectName, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);

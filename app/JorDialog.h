@@ -95,9 +95,6 @@ private:
     // Clears the selection of a printer that is gone and says so.
     void dropLostSelection();
     void enableTabsByAvailability();
-    // The widget with that accessible name in one of the tabs, and the tab.
-    QWidget *widgetInTabs(const QString &name, QWidget **holder) const;
-    static QWidget *widgetByAccessibleName(QWidget *root, const QString &name);
 
     QPushButton *saveAsButton = nullptr;
     QPushButton *profilesButton = nullptr;

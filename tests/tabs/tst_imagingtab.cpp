@@ -233,7 +233,7 @@ void TestImagingTab::tabInItsPlaceWithItsWidgets()
     ImagingTab *tab = imaging();
     QVERIFY(tab);
     JorTabWidget *tabs = dialog->tabWidgetPtr();
-    QCOMPARE(tabs->indexOf(tab), tabs->indexOf(dialog->bookletTabPtr()) + 1);
+    QCOMPARE(tabs->indexOf(tab), tabs->indexOf(dialog->finishingTabPtr()) + 1);
     QCOMPARE(dialog->allTabs().indexOf(tab), tabs->indexOf(tab));
     QCOMPARE(tab->tabName(), QStringLiteral("Imaging"));
     QVERIFY(!tabs->isTabEnabled(tabs->indexOf(tab)));

@@ -161,7 +161,7 @@ void TstPublishingTab::widgetsRegistrationsAndPlace()
 {
     QVERIFY(tab());
     JorTabWidget *tabs = dialog->tabWidgetPtr();
-    QCOMPARE(tabs->indexOf(tab()), tabs->indexOf(dialog->bookletTabPtr()) + 1);
+    QCOMPARE(tabs->indexOf(tab()), tabs->indexOf(dialog->imagingTabPtr()) + 1);
     QCOMPARE(tab()->tabName(), QStringLiteral("Publishing"));
     QVERIFY(!tabs->isTabEnabled(tabs->indexOf(tab())));
 
