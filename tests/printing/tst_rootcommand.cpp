@@ -354,10 +354,11 @@ void TestRootCommand::overdueProgramIsStopped()
     QVERIFY(!command.run(RootCommand::Sudo, "pw", QStringLiteral("J1"), {QStringLiteral("Option17=True")}));
     QVERIFY(command.timedOut());
 
+    // A killed process may take a moment to go.
     for (const char *name : {"tool.pid", "writer.pid", "sleeper.pid"}) {
         const qint64 pid = pidIn(dir + QLatin1Char('/') + QLatin1String(name));
         QVERIFY2(pid > 0, name);
-        QVERIFY2(processGone(pid), name);
+        QTRY_VERIFY2_WITH_TIMEOUT(processGone(pid), name, 10000);
     }
     QVERIFY(!QFile::exists(dir + QStringLiteral("/ppd-changed")));
     if (QTest::currentDataTag() == QByteArray("tool passes SIGTERM on"))
