@@ -1,7 +1,10 @@
 #include "printing/AppSettingsReset.h"
 #include "model/AtomicFile.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+
+#include <memory>
 
 #include <cerrno>
 #include <cstdlib>
@@ -10,6 +13,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace {
@@ -95,6 +99,26 @@ bool readAllNoFollow(const QString &path, QByteArray *contents)
     }
     ::close(fd);
     return true;
+}
+
+// A mount point as /proc/self/mountinfo writes it: blanks, tabs, line
+// feeds and backslashes are octal escapes ("\\040").
+QByteArray unescapeMountField(const QByteArray &field)
+{
+    auto isOctal = [](char c) { return c >= '0' && c <= '7'; };
+    QByteArray out;
+    out.reserve(field.size());
+    for (int i = 0; i < field.size(); ++i) {
+        if (field.at(i) == '\\' && i + 3 < field.size() && isOctal(field.at(i + 1))
+            && isOctal(field.at(i + 2)) && isOctal(field.at(i + 3))) {
+            out += char(((field.at(i + 1) - '0') << 6) | ((field.at(i + 2) - '0') << 3)
+                        | (field.at(i + 3) - '0'));
+            i += 3;
+        } else {
+            out += field.at(i);
+        }
+    }
+    return out;
 }
 
 bool isRegularFile(const QString &path)
@@ -189,24 +213,119 @@ QByteArray AppSettingsReset::switchCollateOn(const QByteArray &contents)
     return out;
 }
 
+bool AppSettingsReset::isNetworkFileSystemType(const QByteArray &type)
+{
+    // Remote and cluster file systems, automounts (which mount such file
+    // systems on first access) and every FUSE file system: a server or a
+    // user-space daemon that stops answering blocks whoever looks inside.
+    static const char *const networkTypes[] = {
+        "nfs", "nfs4", "cifs", "smb3", "smbfs", "smb2", "ncpfs", "9p", "afs", "coda", "ceph",
+        "glusterfs", "lustre", "gpfs", "beegfs", "orangefs", "pvfs2", "ocfs2", "gfs2", "autofs",
+        "davfs", "sshfs", "fuse", "fuseblk", "virtiofs", "vboxsf", "vmhgfs"};
+    for (const char *network : networkTypes)
+        if (type == network)
+            return true;
+    return type.startsWith("fuse.");
+}
+
+bool AppSettingsReset::isNetworkFileSystemMagic(quint32 magic)
+{
+    static const quint32 networkMagics[] = {
+        0x6969,      // NFS
+        0x517B,      // SMB
+        0xFF534D42,  // CIFS
+        0xFE534D42,  // SMB2
+        0x564C,      // NCP
+        0x01021997,  // 9P
+        0x5346414F,  // AFS
+        0x6B414653,  // kAFS
+        0x73757245,  // Coda
+        0x00C36400,  // Ceph
+        0x0BD00BD0,  // Lustre
+        0x47504653,  // GPFS
+        0x7461636F,  // OCFS2
+        0x01161970,  // GFS2
+        0x0187,      // autofs
+        0x65735546,  // FUSE (sshfs, glusterfs, virtiofs ...)
+    };
+    for (quint32 network : networkMagics)
+        if (magic == network)
+            return true;
+    return false;
+}
+
+QSet<QByteArray> AppSettingsReset::networkMountsBelowHome() const
+{
+    QSet<QByteArray> mounts;
+    QByteArray home = QFile::encodeName(homeDirectory);
+    if (char *real = ::realpath(home.constData(), nullptr)) {
+        home = real;
+        ::free(real);
+    }
+    if (!home.endsWith('/'))
+        home += '/';
+    QFile table(mountTablePath);
+    if (!table.open(QIODevice::ReadOnly))
+        return mounts;
+    // ID PARENT MAJ:MIN ROOT MOUNTPOINT OPTIONS [OPTIONAL...] - TYPE SOURCE ...
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        const int separator = fields.indexOf("-");
+        if (separator < 6 || separator + 1 >= fields.size())
+            continue;
+        const QByteArray mountPoint = unescapeMountField(fields.at(4));
+        if (mountPoint.size() > home.size() && mountPoint.startsWith(home)
+            && isNetworkFileSystemType(fields.at(separator + 1)))
+            mounts.insert(mountPoint.mid(home.size() - 1));
+    }
+    return mounts;
+}
+
+bool AppSettingsReset::timeIsUp()
+{
+    if (!m_cutShort && m_clock() >= searchTimeLimit)
+        m_cutShort = true;
+    return m_cutShort;
+}
+
 void AppSettingsReset::search()
 {
     foundFiles.clear();
+    m_cutShort = false;
     if (homeDirectory.isEmpty())
         return;
+    if (searchClock) {
+        const qint64 start = searchClock();
+        m_clock = [this, start]() { return searchClock() - start; };
+    } else {
+        auto timer = std::make_shared<QElapsedTimer>();
+        timer->start();
+        m_clock = [timer]() { return timer->elapsed(); };
+    }
+    // Read before anything below the home directory is touched: even a
+    // stat() of a stale mount point can block.
+    m_skipped = networkMountsBelowHome();
     const int fd = ::open(QFile::encodeName(homeDirectory).constData(),
                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat st;
     if (fd < 0)
         return;
+    if (fstat(fd, &st) != 0) {
+        ::close(fd);
+        return;
+    }
     QByteArray relative;
     relative.reserve(4096);
-    walk(fd, relative, 0);
+    walk(fd, st.st_dev, relative, 0);
 }
 
 // Lists one directory (the descriptor is consumed). Directories are opened
 // relative to their parent with O_NOFOLLOW, so a symbolic link never leads
-// the search out of the tree, whatever it is swapped for meanwhile.
-void AppSettingsReset::walk(int dirFd, QByteArray &relativePath, int depth)
+// the search out of the tree, whatever it is swapped for meanwhile. A
+// directory on another device than its parent is a mount point: one of a
+// network or FUSE file system that the mount table did not show is left
+// unread.
+void AppSettingsReset::walk(int dirFd, dev_t device, QByteArray &relativePath, int depth)
 {
     DIR *dir = fdopendir(dirFd);
     if (!dir) {
@@ -214,9 +333,17 @@ void AppSettingsReset::walk(int dirFd, QByteArray &relativePath, int depth)
         return;
     }
     const int baseLength = relativePath.size();
-    while (const struct dirent *entry = readdir(dir)) {
+    while (!timeIsUp()) {
+        const struct dirent *entry = readdir(dir);
+        if (!entry)
+            break;
         const char *name = entry->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        relativePath.truncate(baseLength);
+        relativePath += '/';
+        relativePath += name;
+        if (m_skipped.contains(relativePath))
             continue;
         unsigned char type = entry->d_type;
         if (type == DT_UNKNOWN) {
@@ -225,9 +352,6 @@ void AppSettingsReset::walk(int dirFd, QByteArray &relativePath, int depth)
                 continue;
             type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
         }
-        relativePath.truncate(baseLength);
-        relativePath += '/';
-        relativePath += name;
         if (type == DT_REG) {
             const QString fragment = matchingFragment(relativePath);
             if (!fragment.isEmpty())
@@ -235,8 +359,17 @@ void AppSettingsReset::walk(int dirFd, QByteArray &relativePath, int depth)
         } else if (type == DT_DIR && depth < maxDepth) {
             const int child = openat(dirfd(dir), name,
                                      O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (child >= 0)
-                walk(child, relativePath, depth + 1);
+            if (child < 0)
+                continue;
+            struct stat st;
+            struct statfs fs;
+            if (fstat(child, &st) != 0
+                || (st.st_dev != device
+                    && (fstatfs(child, &fs) != 0 || isNetworkFileSystemMagic(quint32(fs.f_type))))) {
+                ::close(child);
+                continue;
+            }
+            walk(child, st.st_dev, relativePath, depth + 1);
         }
     }
     relativePath.truncate(baseLength);

@@ -2,8 +2,12 @@
 #include <QByteArray>
 #include <QMap>
 #include <QMultiHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <sys/types.h>
 
 // Clears the cached print settings of a few desktop applications (a text
 // editor, a document viewer, an image viewer and an office suite) so that
@@ -14,6 +18,9 @@
 //
 // Only regular files below the home directory are touched; symbolic links
 // are never followed, neither while searching nor while changing a file.
+// The search does not enter network or FUSE file systems mounted below the
+// home directory (a stale mount would block it for good), and it ends
+// after a time limit; the files found until then are treated all the same.
 class AppSettingsReset {
 public:
     // The home directory is HOME, else the password database entry of the
@@ -39,8 +46,24 @@ public:
     // containing name="Collate" each "false" becomes "true".
     static QByteArray switchCollateOn(const QByteArray &contents);
 
+    // Whether a file-system type as /proc/self/mountinfo names it ("nfs4",
+    // "fuse.sshfs" ...) is a network or FUSE file system.
+    static bool isNetworkFileSystemType(const QByteArray &type);
+    // The same for a statfs() f_type.
+    static bool isNetworkFileSystemMagic(quint32 magic);
+
     void search();
     void apply(const QString &pageSize);
+
+    // The longest time the search may take (ms).
+    int searchTimeLimit = 30000;
+    // Milliseconds since an arbitrary start; empty: the steady clock.
+    std::function<qint64()> searchClock;
+    // The mount table the search reads to find the file systems it leaves
+    // out.
+    QString mountTablePath = QStringLiteral("/proc/self/mountinfo");
+    // Whether the last search ended at the time limit.
+    bool searchCutShort() const { return m_cutShort; }
 
     QString homeDirectory;
     QStringList targetNames;
@@ -54,10 +77,17 @@ public:
 
 private:
     void init();
-    void walk(int dirFd, QByteArray &relativePath, int depth);
+    void walk(int dirFd, dev_t device, QByteArray &relativePath, int depth);
+    bool timeIsUp();
+    // Places below the home directory (relative, beginning with "/")
+    // where a network or FUSE file system is mounted.
+    QSet<QByteArray> networkMountsBelowHome() const;
     // Replaces the file at path (apply() has found it a regular file) with
     // contents, keeping its mode.
     static bool replaceFileContents(const QString &path, const QByteArray &contents);
 
     QList<QByteArray> m_fragments;
+    QSet<QByteArray> m_skipped;
+    std::function<qint64()> m_clock;
+    bool m_cutShort = false;
 };

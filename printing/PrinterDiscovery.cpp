@@ -96,8 +96,10 @@ QString errorText()
     return QObject::tr("Error: Printer does not exist or lpstat failed.");
 }
 
-// The status of each queue from one "lpstat -p" run over all queues.
-QHash<QString, QString> statusTextsFromRun(LpstatRun *run, const QStringList &queues)
+// The status of each queue from one "lpstat -p" run over all queues;
+// `names` are all destination names CUPS reported meanwhile.
+QHash<QString, QString> statusTextsFromRun(LpstatRun *run, const QStringList &queues,
+                                           const QSet<QString> &names)
 {
     QHash<QString, QString> result;
     QByteArray out;
@@ -107,31 +109,13 @@ QHash<QString, QString> statusTextsFromRun(LpstatRun *run, const QStringList &qu
         return result;
     }
 
-    // "printer NAME is idle.  enabled since ..." (translated: the first word
-    // changes, the name stays second) followed by indented continuation
-    // lines. Queue names never contain blanks.
-    QHash<QByteArray, QByteArray> blocks;
-    QByteArray currentName;
-    const QList<QByteArray> lines = out.split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.isEmpty())
-            continue;
-        if (line.at(0) != ' ' && line.at(0) != '\t') {
-            const QList<QByteArray> words = line.split(' ');
-            currentName = words.size() > 1 ? words.at(1) : QByteArray();
-            if (!currentName.isEmpty())
-                blocks[currentName].append(line);
-        } else if (!currentName.isEmpty()) {
-            blocks[currentName].append(line);
-        }
-    }
-
+    const QHash<QString, QByteArray> blocks =
+        PrinterDiscovery::statusLinesByQueue(out, names + QSet<QString>(queues.begin(), queues.end()));
     for (const QString &queue : queues) {
-        // Queue names are UTF-8 in CUPS; lpstat prints them as they are.
-        const QByteArray key = queue.toUtf8();
-        if (blocks.contains(key))
-            result.insert(queue, PrinterDiscovery::statusWordFor(joinedLines(blocks.value(key))));
-        else  // not in the list (gone meanwhile): what lpstat says about it
+        const auto block = blocks.constFind(queue);
+        if (block != blocks.constEnd())
+            result.insert(queue, PrinterDiscovery::statusWordFor(joinedLines(*block)));
+        else  // not in the list (gone meanwhile) or not told apart: its own run
             result.insert(queue, PrinterDiscovery::printerStatusText(queue));
     }
     return result;
@@ -150,11 +134,13 @@ QList<PrinterDiscovery::Row> PrinterDiscovery::listPrinters(QSet<QString> *allNa
     cups_dest_t *dests = nullptr;
     const int count = cupsGetDests(&dests);
     QStringList names;
+    QSet<QString> destinationNames;
     for (int i = 0; i < count; ++i) {
         const cups_dest_t &dest = dests[i];
         if (!dest.name)
             continue;
         const QString name = QString::fromUtf8(dest.name);
+        destinationNames.insert(name);
         if (allNames)
             allNames->insert(name);
         // An instance ("queue/instance") shares its queue's PPD and row.
@@ -173,7 +159,7 @@ QList<PrinterDiscovery::Row> PrinterDiscovery::listPrinters(QSet<QString> *allNa
     }
     cupsFreeDests(count, dests);
 
-    const QHash<QString, QString> texts = statusTextsFromRun(&status, names);
+    const QHash<QString, QString> texts = statusTextsFromRun(&status, names, destinationNames);
     for (Row &row : rows)
         row.status = texts.value(row.name);
     return rows;
@@ -209,7 +195,109 @@ QHash<QString, QString> PrinterDiscovery::printerStatusTexts(const QStringList &
         return QHash<QString, QString>();
     LpstatRun run;
     run.start({QStringLiteral("-p")});
-    return statusTextsFromRun(&run, queues);
+    // The names of all queues, asked for while lpstat runs: they tell the
+    // name in each heading line from the words around it.
+    const QSet<QString> names = currentPrinterNames();
+    return statusTextsFromRun(&run, queues, names);
+}
+
+QHash<QString, QByteArray> PrinterDiscovery::statusLinesByQueue(const QByteArray &lpstatOutput,
+                                                               const QSet<QString> &names)
+{
+    // Each queue is a heading line ("printer NAME is idle.  enabled since
+    // ..." in the language of the locale) followed by continuation lines
+    // that start with a blank or a tab. Where the name stands in the
+    // heading depends on the language, and a name may equal a word of the
+    // sentence ("la impresora impresora está inactiva."), so every word
+    // that is a known name is a candidate, except at a place where all
+    // headings (two or more) hold the same word: the name of one queue
+    // cannot stand in every heading, so that word is part of the sentence
+    // there. Queue names hold no blanks.
+    struct Block {
+        QByteArray lines;
+        QList<QByteArray> words;
+        QSet<QString> candidates;
+    };
+    QList<Block> blocks;
+    const QList<QByteArray> lines = lpstatOutput.split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty())
+            continue;
+        if (line.at(0) == ' ' || line.at(0) == '\t') {
+            if (!blocks.isEmpty())
+                blocks.last().lines.append('\n').append(line);
+            continue;
+        }
+        Block block;
+        block.lines = line;
+        for (const QByteArray &word : line.split(' '))
+            if (!word.isEmpty())
+                block.words.append(word);
+        blocks.append(block);
+    }
+
+    // lpstat prints names in the locale's encoding (UTF-8 in practice);
+    // a name the locale cannot encode is looked for in UTF-8 only.
+    QHash<QByteArray, QString> nameOfWord;
+    for (const QString &name : names)
+        nameOfWord.insert(name.toUtf8(), name);
+    for (const QString &name : names) {
+        const QByteArray local = name.toLocal8Bit();
+        if (!nameOfWord.contains(local) && QString::fromLocal8Bit(local) == name)
+            nameOfWord.insert(local, name);
+    }
+    auto sameInAllHeadings = [&blocks](int place) {
+        if (blocks.size() < 2)
+            return false;
+        for (const Block &block : qAsConst(blocks))
+            if (place >= block.words.size() || block.words.at(place) != blocks.first().words.at(place))
+                return false;
+        return true;
+    };
+    for (Block &block : blocks) {
+        for (int place = 0; place < block.words.size(); ++place) {
+            const auto name = nameOfWord.constFind(block.words.at(place));
+            if (name != nameOfWord.constEnd() && !sameInAllHeadings(place))
+                block.candidates.insert(*name);
+        }
+    }
+
+    // lpstat prints every queue once. A heading with a single candidate
+    // belongs to that queue, which then is no candidate of any other
+    // heading; repeat until nothing more is settled. A name that several
+    // headings claim alone is settled for none of them, and a heading that
+    // stays ambiguous is left out: its queue gets a run of its own.
+    QHash<QString, QByteArray> result;
+    QSet<QString> doubtful;
+    bool progress = true;
+    while (progress) {
+        progress = false;
+        QHash<QString, int> claims;
+        for (int i = 0; i < blocks.size(); ++i) {
+            Block &block = blocks[i];
+            for (auto it = block.candidates.begin(); it != block.candidates.end();) {
+                if (result.contains(*it) || doubtful.contains(*it))
+                    it = block.candidates.erase(it);
+                else
+                    ++it;
+            }
+            if (block.candidates.size() != 1)
+                continue;
+            const QString name = *block.candidates.cbegin();
+            claims[name] = claims.contains(name) ? -1 : i;
+        }
+        for (auto it = claims.cbegin(); it != claims.cend(); ++it) {
+            if (it.value() < 0) {
+                doubtful.insert(it.key());
+            } else {
+                Block &block = blocks[it.value()];
+                result.insert(it.key(), block.lines);
+                block.candidates.clear();
+            }
+            progress = true;
+        }
+    }
+    return result;
 }
 
 QString PrinterDiscovery::statusWordFor(const QString &lpstatOutput)

@@ -24,6 +24,13 @@ public:
     static QString printerStatusText(const QString &queue);
     // The same for many queues with one lpstat run.
     static QHash<QString, QString> printerStatusTexts(const QStringList &queues);
+    // Splits the output of one "lpstat -p" run over all queues into the
+    // lines of each queue (its heading and continuation lines, joined by
+    // line feeds), whatever the language it is in. `names` are
+    // the names of all queues. A queue whose heading cannot be told apart
+    // from the others' is missing from the answer.
+    static QHash<QString, QByteArray> statusLinesByQueue(const QByteArray &lpstatOutput,
+                                                         const QSet<QString> &names);
     // Maps lpstat output to the translated status word (output unchanged
     // when no word of the table occurs).
     static QString statusWordFor(const QString &lpstatOutput);

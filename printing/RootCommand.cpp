@@ -2,19 +2,43 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
 
 // Time a killed child gets to be reaped.
 const int killGraceMs = 3000;
+// Time a child that was asked to stop gets before it is killed; su waits
+// two seconds for the command it runs before it kills it.
+const int stopGraceMs = 3000;
 const char securePath[] = "/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin";
 
 // Starts the child in a session of its own, without a controlling
 // terminal: neither tool can then turn to the terminal the panel was
 // started from and wait there for a password; the pipe is all they have.
 class DetachedProcess : public QProcess {
+public:
+    DetachedProcess() { setProcessEnvironment(RootCommand::environment()); }
+
+    // Ends the child's session: first asks it to stop (sudo and su pass
+    // SIGTERM on to the command they run, so a writer running as root
+    // ends before it changes the PPD), and kills it only when it does not
+    // end in time. The session's process group bears the child's id.
+    void stop()
+    {
+        const pid_t group = pid_t(processId());
+        if (group <= 0)
+            return;
+        ::kill(-group, SIGTERM);
+        if (waitForFinished(stopGraceMs))
+            return;
+        ::kill(-group, SIGKILL);
+        waitForFinished(killGraceMs);
+    }
+
 protected:
     void setupChildProcess() override { ::setsid(); }
 };
@@ -51,13 +75,31 @@ QString RootCommand::shellQuote(const QString &text)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
+QProcessEnvironment RootCommand::environment()
+{
+    // su hands its environment to root's shell, and a shell started with
+    // BASH_ENV or ENV set runs that file before anything else: the tools
+    // get only what they and the writer need.
+    const QProcessEnvironment caller = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), caller.value(QStringLiteral("PATH"), QLatin1String(securePath)));
+    for (const char *name : {"LANG", "CUPS_SERVER", "CUPS_SERVERROOT"}) {
+        const QString key = QLatin1String(name);
+        if (caller.contains(key))
+            env.insert(key, caller.value(key));
+    }
+    return env;
+}
+
 QString RootCommand::suCommandText(const QString &queue, const QStringList &items)
 {
     // su keeps the user's PATH; root's shell looks the writer up where
     // sudo's secure_path would, never in a directory the user controls.
+    // The shell is replaced by the writer, so that a SIGTERM that su
+    // passes on reaches the writer itself.
     QStringList words;
     words << QStringLiteral("PATH=%1; export PATH;").arg(QLatin1String(securePath))
-          << writerName() << shellQuote(queue);
+          << QStringLiteral("exec") << writerName() << shellQuote(queue);
     for (const QString &item : items)
         words << shellQuote(item);
     return words.join(QLatin1Char(' '));
@@ -71,7 +113,10 @@ QStringList RootCommand::arguments(Method method, const QString &queue, const QS
         args << QStringLiteral("-S") << QStringLiteral("-p") << QString()
              << QStringLiteral("--") << writerName() << queue << items;
     } else {
-        args << QStringLiteral("-c") << suCommandText(queue, items) << QStringLiteral("root");
+        // -s /bin/sh: the command text is quoted for a POSIX shell, whatever
+        // root's login shell is.
+        args << QStringLiteral("-s") << QStringLiteral("/bin/sh") << QStringLiteral("-c")
+             << suCommandText(queue, items) << QStringLiteral("root");
     }
     return args;
 }
@@ -85,10 +130,8 @@ void RootCommand::forgetSudoCredentials()
     process.start(QStringLiteral("sudo"), {QStringLiteral("-k")});
     if (!process.waitForStarted(30000))
         return;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished(killGraceMs);
-    }
+    if (!process.waitForFinished(30000))
+        process.stop();
 }
 
 bool RootCommand::run(Method method, const QByteArray &password, const QString &queue,
@@ -121,8 +164,7 @@ bool RootCommand::run(Method method, const QByteArray &password, const QString &
     bool finished = process.waitForFinished(qMax(1, remaining()));
     if (!finished) {
         m_timedOut = true;
-        process.kill();
-        process.waitForFinished(killGraceMs);
+        process.stop();
     }
     m_errorOutput = process.readAllStandardError();
     if (!finished)

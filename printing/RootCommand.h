@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +13,14 @@
 // text quotes the queue name and every item so that no character can break
 // out of its argument.
 //
+// The tools run with a minimal environment (environment()), and su runs
+// its command text with /bin/sh.
+//
 // The outcome is the exit status alone: a tool or writer that cannot be
 // started, that is killed, that ends through a signal or that does not end
-// within the time limit counts as failure. The writer's normal output is
+// within the time limit counts as failure. A tool past the time limit gets
+// SIGTERM, which sudo and su pass on to the writer, and is killed only
+// when it has not ended a few seconds later. The writer's normal output is
 // discarded; its error output is kept in errorOutput() and never shown.
 class RootCommand {
 public:
@@ -32,6 +38,11 @@ public:
     // One word for a POSIX shell: the text in single quotes, each embedded
     // single quote written as '\''.
     static QString shellQuote(const QString &text);
+    // The environment the elevation tools start with: PATH, LANG and the
+    // CUPS server variables the writer needs (CUPS_SERVER,
+    // CUPS_SERVERROOT), each only when the caller has it set (PATH falls
+    // back to the system's directories).
+    static QProcessEnvironment environment();
     // The command text that "su -c" hands to root's shell.
     static QString suCommandText(const QString &queue, const QStringList &items);
     // Forgets cached sudo credentials ("sudo -k"), so that the password is

@@ -1,5 +1,5 @@
 // The reset of other applications' print settings against a temporary
-// home tree.
+// home tree; the search's time limit and the file systems it leaves out.
 #include "printing/AppSettingsReset.h"
 #include "support/EnvOverride.h"
 
@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -215,6 +216,7 @@ private slots:
                                 tree.at(".config/eog/eog-print-settings.ini"),
                                 tree.at(".config/libreoffice/4/user/registrymodifications.xcu"),
                                 tree.at("old/gedit-page-setup/gedit-print-settings")}));
+        QVERIFY(!reset.searchCutShort());
         reset.apply(pageSize);
 
         QVERIFY(!QFileInfo::exists(tree.at(".config/gedit/gedit-print-settings")));
@@ -271,6 +273,127 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(setup).constData(), 0444) == 0);
         AppSettingsReset::resetApplicationPrintSettings("A4", tree.home);
         QCOMPARE(readFile(setup), QByteArray("[Page Setup]\nPPDName=Letter\n"));
+    }
+
+    void networkFileSystemTypes_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("network");
+        for (const char *type : {"nfs", "nfs4", "cifs", "smb3", "smbfs", "9p", "afs", "coda", "ceph",
+                                 "autofs", "fuse", "fuseblk", "fuse.sshfs", "fuse.gvfsd-fuse",
+                                 "fuse.glusterfs", "glusterfs", "lustre"})
+            QTest::newRow(type) << QByteArray(type) << true;
+        // local ones, and control file systems whose names only look alike
+        for (const char *type : {"ext4", "xfs", "btrfs", "tmpfs", "overlay", "vfat", "zfs",
+                                 "fusectl", "nfsd", "rpc_pipefs", "proc"})
+            QTest::newRow(type) << QByteArray(type) << false;
+    }
+
+    void networkFileSystemTypes()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(bool, network);
+        QCOMPARE(AppSettingsReset::isNetworkFileSystemType(type), network);
+    }
+
+    void networkFileSystemMagics_data()
+    {
+        QTest::addColumn<quint32>("magic");
+        QTest::addColumn<bool>("network");
+        QTest::newRow("NFS") << quint32(0x6969) << true;
+        QTest::newRow("SMB") << quint32(0x517B) << true;
+        QTest::newRow("CIFS") << quint32(0xFF534D42) << true;
+        QTest::newRow("SMB2") << quint32(0xFE534D42) << true;
+        QTest::newRow("FUSE") << quint32(0x65735546) << true;
+        QTest::newRow("9P") << quint32(0x01021997) << true;
+        QTest::newRow("AFS") << quint32(0x5346414F) << true;
+        QTest::newRow("Coda") << quint32(0x73757245) << true;
+        QTest::newRow("Ceph") << quint32(0x00C36400) << true;
+        QTest::newRow("autofs") << quint32(0x0187) << true;
+        QTest::newRow("ext4") << quint32(0xEF53) << false;
+        QTest::newRow("tmpfs (next to 9P)") << quint32(0x01021994) << false;
+        QTest::newRow("btrfs") << quint32(0x9123683E) << false;
+        QTest::newRow("XFS") << quint32(0x58465342) << false;
+        QTest::newRow("overlay") << quint32(0x794C7630) << false;
+    }
+
+    void networkFileSystemMagics()
+    {
+        QFETCH(quint32, magic);
+        QFETCH(bool, network);
+        QCOMPARE(AppSettingsReset::isNetworkFileSystemMagic(magic), network);
+    }
+
+    // Directories that the mount table shows as network or FUSE mounts
+    // below the home directory are never entered; the home directory
+    // itself is searched whatever it is mounted as.
+    void networkMountsAreLeftOut()
+    {
+        Tree tree;
+        QVERIFY(tree.ok);
+        const QStringList remote = {"net/.config/evince/print-settings",
+                                    "ssh/.config/gedit/gedit-print-settings",
+                                    "share with blank/eog-print-settings.ini",
+                                    "auto/x/gedit-print-settings"};
+        const QStringList local = {"local disk/.config/evince/print-settings",
+                                   "nettle/gedit-print-settings"};
+        for (const QString &file : remote + local)
+            QVERIFY(writeFile(tree.at(file), "cached"));
+        QByteArray home = QFile::encodeName(tree.home);
+        if (char *real = ::realpath(home.constData(), nullptr)) {
+            home = real;
+            ::free(real);
+        }
+        const QByteArray table =
+            "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+            "40 22 0:40 / " + home + " rw shared:5 - nfs4 server:/home rw\n"
+            "41 40 0:41 / " + home + "/net rw,relatime shared:6 master:2 - nfs server:/export rw\n"
+            "42 40 0:42 / " + home + "/ssh rw - fuse.sshfs u@host: rw,user_id=1000\n"
+            "43 40 0:43 / " + home + "/share\\040with\\040blank rw - cifs //srv/share rw\n"
+            "44 40 0:44 / " + home + "/auto rw - autofs systemd-1 rw\n"
+            "45 40 8:2 / " + home + "/local\\040disk rw - ext4 /dev/sda2 rw\n"
+            "46 22 0:46 / " + QFile::encodeName(tree.outside) + " rw - nfs server:/other rw\n";
+        const QString tablePath = tree.base.filePath("mountinfo");
+        QVERIFY(writeFile(tablePath, table));
+
+        AppSettingsReset reset(tree.home);
+        reset.mountTablePath = tablePath;
+        reset.search();
+        for (const QString &file : remote)
+            QVERIFY2(!reset.foundFiles.contains(tree.at(file)), qPrintable(file));
+        for (const QString &file : local)
+            QVERIFY2(reset.foundFiles.contains(tree.at(file)), qPrintable(file));
+        QVERIFY(reset.foundFiles.contains(tree.at(".config/evince/print-settings")));
+        reset.apply("A4");
+        for (const QString &file : remote)
+            QCOMPARE(readFile(tree.at(file)), QByteArray("cached"));
+        for (const QString &file : local)
+            QVERIFY2(!QFileInfo::exists(tree.at(file)), qPrintable(file));
+    }
+
+    // A search that reaches its time limit ends there, and the files it
+    // found are treated as after a complete search. The clock advances one
+    // millisecond each time the search looks at it.
+    void timeLimitCutsTheSearch()
+    {
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        QStringList files;
+        for (int i = 0; i < 10; ++i) {
+            files << base.filePath(QStringLiteral("d%1/.config/gedit/gedit-print-settings").arg(i));
+            QVERIFY(writeFile(files.last(), "cached"));
+        }
+        AppSettingsReset reset(base.path());
+        qint64 now = 1000;
+        reset.searchClock = [&now]() { return now++; };
+        reset.searchTimeLimit = 40;
+        reset.search();
+        QVERIFY(reset.searchCutShort());
+        const QSet<QString> found(reset.foundFiles.keyBegin(), reset.foundFiles.keyEnd());
+        QVERIFY2(!found.isEmpty() && found.size() < files.size(), qPrintable(QString::number(found.size())));
+        reset.apply("A4");
+        for (const QString &file : files)
+            QCOMPARE(QFileInfo::exists(file), !found.contains(file));
     }
 
     void homeDirectoryFallsBackToPasswd()

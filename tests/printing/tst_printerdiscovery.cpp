@@ -1,8 +1,11 @@
 // Which queues are listed, their state words, and that queue names never
-// reach a shell. Runs against a private cupsd (CupsTestBed).
+// reach a shell. Runs against a private cupsd (CupsTestBed); the state of
+// many queues from one lpstat run is checked with the real lpstat in every
+// language of the panel, as the CUPS catalogues word it.
 #include "printing/PrinterDiscovery.h"
 #include "support/CupsTestBed.h"
 #include "support/EnvOverride.h"
+#include "support/ProcessHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +44,62 @@ public:
     }
 };
 
+// What lpstat prints on its standard output (its own words and bytes).
+QByteArray lpstatOutput(const QStringList &arguments)
+{
+    QProcess lpstat;
+    lpstat.setStandardInputFile(QProcess::nullDevice());
+    lpstat.start(QStringLiteral("lpstat"), arguments);
+    if (!lpstat.waitForFinished(30000)) {
+        lpstat.kill();
+        lpstat.waitForFinished(5000);
+    }
+    return lpstat.readAllStandardOutput();
+}
+
+QByteArray withoutFinalLineFeeds(QByteArray text)
+{
+    while (text.endsWith('\n'))
+        text.chop(1);
+    return text;
+}
+
+// The words before the queue name in lpstat's heading of an idle queue, as
+// the CUPS catalogue of the language has them (English where it leaves the
+// message untranslated); empty when the catalogue is not installed.
+QByteArray idleHeadingStart(const QString &catalogue)
+{
+    const QByteArray english = "printer %s is idle.  enabled since %s";
+    QByteArray format = english;
+    if (!catalogue.isEmpty()) {
+        QFile po(QStringLiteral("/usr/share/cups/locale/%1/cups_%1.po").arg(catalogue));
+        if (!po.open(QIODevice::ReadOnly))
+            return QByteArray();
+        const QByteArray text = po.readAll();
+        const QByteArray entry = "msgid \"" + english + "\"\nmsgstr \"";
+        const int at = text.indexOf(entry);
+        if (at >= 0) {
+            const int start = at + entry.size();
+            const QByteArray translated = text.mid(start, text.indexOf('"', start) - start);
+            if (!translated.isEmpty())
+                format = translated;
+        }
+    }
+    return format.left(format.indexOf("%s"));
+}
+
+// The printer-state CUPS reports for a queue ("3" idle, "4" printing, "5"
+// stopped).
+QByteArray printerState(const QString &queue)
+{
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
+    if (!dest)
+        return QByteArray();
+    const QByteArray state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    cupsFreeDests(1, dest);
+    return state;
+}
+
 }  // namespace
 
 class TestPrinterDiscovery : public QObject {
@@ -63,9 +122,15 @@ private slots:
     void lpstatMissingGivesErrorText();
     void shellCharactersInNamesRunNothing();
     void currentPrinterNamesFollowsChanges();
+    void statusOfManyQueuesInEveryLanguage_data();
+    void statusOfManyQueuesInEveryLanguage();
 
 private:
+    bool addLanguageQueues();
+
     CupsTestBed bed;
+    bool languageQueuesAdded = false;
+    QString holdFile;
     QTemporaryDir tmp;
     std::unique_ptr<EnvOverride> env;
 };
@@ -95,6 +160,8 @@ void TestPrinterDiscovery::initTestCase()
 
 void TestPrinterDiscovery::cleanupTestCase()
 {
+    if (!holdFile.isEmpty())
+        QFile::remove(holdFile);  // lets the held jobs end
     bed.stop();
     env.reset();
 }
@@ -294,6 +361,108 @@ void TestPrinterDiscovery::currentPrinterNamesFollowsChanges()
     now = PrinterDiscovery::currentPrinterNames();
     QCOMPARE(now, all - QSet<QString>({"WrongMfg"}));
     QVERIFY(bed.addFixtureQueue("WrongMfg", "listing-wrong-mfg.ppd"));
+}
+
+// Queues whose names are words of lpstat's sentences or the start of
+// other names, idle, paused and printing. The printing ones run a filter
+// that holds their job until the hold file goes.
+bool TestPrinterDiscovery::addLanguageQueues()
+{
+    if (languageQueuesAdded)
+        return true;
+    holdFile = tmp.filePath("hold");
+    const QString filter = tmp.filePath("holding-filter");
+    QFile ppdSource(CupsTestBed::fixturePath("listing-other-maker.ppd"));
+    QFile ppd(tmp.filePath("holding.ppd"));
+    QFile hold(holdFile);
+    if (!writeShellScript(filter, QByteArray("i=0\n"
+                                             "while [ -e '") + QFile::encodeName(holdFile)
+                                      + "' ] && [ $i -lt 1500 ]; do sleep 0.2; i=$((i+1)); done\n"
+                                        "cat > /dev/null\n")
+        || !hold.open(QIODevice::WriteOnly) || !ppdSource.open(QIODevice::ReadOnly)
+        || !ppd.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray text = ppdSource.readAll();
+    const int filterLine = text.indexOf("*cupsFilter:");
+    text.replace(filterLine, text.indexOf('\n', filterLine) - filterLine,
+                 "*cupsFilter: \"text/plain 0 " + QFile::encodeName(filter) + '"');
+    ppd.write(text);
+    ppd.close();
+    const QString job = tmp.filePath("job.txt");
+    QFile jobFile(job);
+    if (!jobFile.open(QIODevice::WriteOnly) || jobFile.write("page\n") != 5)
+        return false;
+    jobFile.close();
+
+    for (const char *name : {"impresora", "stampante", "impressora", "Drucker", "printer", "la",
+                             "Jorvane", "Jorvane_L1"}) {
+        if (!bed.addQueue(name, ppd.fileName()))
+            return false;
+    }
+    if (!bed.pauseQueue("stampante") || !bed.pauseQueue("printer"))
+        return false;
+    for (const char *name : {"la", "Jorvane"}) {
+        if (!bed.runTool("lp", {"-d", name, job}))
+            return false;
+    }
+    languageQueuesAdded = true;
+    return true;
+}
+
+void TestPrinterDiscovery::statusOfManyQueuesInEveryLanguage_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("catalogue");
+    QTest::newRow("English") << QByteArray("en_US.UTF-8") << QString();
+    QTest::newRow("German") << QByteArray("de_DE.UTF-8") << "de";
+    QTest::newRow("French") << QByteArray("fr_FR.UTF-8") << "fr";
+    QTest::newRow("Spanish") << QByteArray("es_ES.UTF-8") << "es";
+    QTest::newRow("Italian") << QByteArray("it_IT.UTF-8") << "it";
+    QTest::newRow("Portuguese") << QByteArray("pt_BR.UTF-8") << "pt_BR";
+}
+
+// One lpstat run over all queues must hand each queue exactly the lines
+// that lpstat prints for it alone, whatever the order of the words in the
+// language and whatever a queue is called; a name missing from the known
+// ones may leave its queue out, but never hand it lines of another.
+void TestPrinterDiscovery::statusOfManyQueuesInEveryLanguage()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, catalogue);
+    const QByteArray headingStart = idleHeadingStart(catalogue);
+    if (headingStart.isEmpty())
+        QSKIP("the CUPS message catalogue of this language is not installed");
+    QVERIFY2(addLanguageQueues(), qPrintable(bed.lastError()));
+    QTRY_COMPARE_WITH_TIMEOUT(printerState("la"), QByteArray("4"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(printerState("Jorvane"), QByteArray("4"), 30000);
+
+    EnvOverride env;
+    env.set("LANG", locale);
+    env.set("LC_ALL", locale);
+    const QByteArray all = lpstatOutput({"-p"});
+    QVERIFY2(all.startsWith(headingStart) || all.contains("\n" + headingStart), all.constData());
+
+    const QSet<QString> names = PrinterDiscovery::currentPrinterNames();
+    QHash<QString, QByteArray> own;
+    for (const QString &name : names)
+        own.insert(name, withoutFinalLineFeeds(lpstatOutput({"-p", name})));
+    const QHash<QString, QByteArray> blocks = PrinterDiscovery::statusLinesByQueue(all, names);
+    for (const QString &name : names) {
+        QVERIFY2(blocks.contains(name), qPrintable(name));
+        QCOMPARE(blocks.value(name), own.value(name));
+    }
+    for (const QString &missing : names) {
+        const QHash<QString, QByteArray> partial =
+            PrinterDiscovery::statusLinesByQueue(all, names - QSet<QString>{missing});
+        for (auto it = partial.cbegin(); it != partial.cend(); ++it)
+            QCOMPARE(it.value(), own.value(it.key()));
+    }
+
+    const QHash<QString, QString> expected = {
+        {"impresora", "Idle"},   {"stampante", "Paused"}, {"impressora", "Idle"},
+        {"Drucker", "Idle"},     {"printer", "Paused"},   {"la", "Printing"},
+        {"Jorvane", "Printing"}, {"Jorvane_L1", "Idle"},  {"Jorvane_L100", "Idle"}};
+    QCOMPARE(PrinterDiscovery::printerStatusTexts(expected.keys()), expected);
 }
 
 QTEST_MAIN(TestPrinterDiscovery)

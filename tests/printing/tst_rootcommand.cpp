@@ -1,14 +1,15 @@
 // The elevation runner without root: the argument vectors it builds, the
 // shell quoting of su's command text (checked by a real /bin/sh), and how
 // a run treats the started program (password on standard input followed
-// by end of input, exit status, signals, time limit, missing program).
-// A stand-in program records what it receives. The prompt runs against a
-// stand-in "sudo" first in PATH.
+// by end of input, exit status, signals, the minimal environment, the stop
+// at the time limit, missing program). A stand-in program records what it
+// receives. The prompt runs against a stand-in "sudo" first in PATH.
 #include "model/OptionModel.h"
 #include "model/ProcessState.h"
 #include "printing/PasswordPrompt.h"
 #include "printing/RootCommand.h"
 #include "support/EnvOverride.h"
+#include "support/ProcessHelpers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,6 +36,23 @@ QStringList splitNul(const QByteArray &data)
     return parts;
 }
 
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size();
+}
+
+qint64 pidIn(const QString &path)
+{
+    return readFile(path).trimmed().toLongLong();
+}
+
 } // namespace
 
 class TestRootCommand : public QObject {
@@ -53,7 +71,8 @@ private slots:
 
     void run_data();
     void run();
-    void hangingProgramIsKilled();
+    void overdueProgramIsStopped_data();
+    void overdueProgramIsStopped();
     void missingProgramFails();
     void promptForgetsSudoCredentialsAroundEachAttempt();
 
@@ -67,20 +86,23 @@ private:
 void TestRootCommand::initTestCase()
 {
     QVERIFY(tmp.isValid());
-    // Records its arguments (NUL-separated) and everything on standard
-    // input up to end of file, prints to both outputs, and ends as
-    // FAKE_END says.
+    // Records its arguments (NUL-separated), its environment and
+    // everything on standard input up to end of file, prints to both
+    // outputs, and ends as the file "end" says.
     recorder = writeFake(QStringLiteral("recorder"), QStringLiteral(
-        "printf '%s\\0' \"$@\" > \"$FAKE_DIR/argv\"\n"
-        "cat > \"$FAKE_DIR/stdin\"\n"
+        "dir='%1'\n"
+        "printf '%s\\0' \"$@\" > \"$dir/argv\"\n"
+        "cat /proc/$$/environ > \"$dir/environ\"\n"
+        "cat > \"$dir/stdin\"\n"
         "read -r stat < /proc/$$/stat; set -- ${stat##*) }\n"
-        "echo \"$$ $4\" > \"$FAKE_DIR/session\"\n"
+        "echo \"$$ $4\" > \"$dir/session\"\n"
         "echo normal-output\n"
         "echo error-output >&2\n"
-        "case $FAKE_END in\n"
+        "end=$(cat \"$dir/end\")\n"
+        "case $end in\n"
         "  signal) kill -9 $$ ;;\n"
-        "  *) exit \"$FAKE_END\" ;;\n"
-        "esac\n"));
+        "  *) exit \"$end\" ;;\n"
+        "esac\n").arg(tmp.path()));
 }
 
 QString TestRootCommand::writeFake(const QString &name, const QString &body)
@@ -111,11 +133,13 @@ void TestRootCommand::suArguments()
     const QStringList args = RootCommand::arguments(RootCommand::Su, QStringLiteral("x'y"),
                                                     {QStringLiteral("Option17=True")});
     QCOMPARE(RootCommand::program(RootCommand::Su), QStringLiteral("su"));
-    QCOMPARE(args.size(), 3);
-    QCOMPARE(args.at(0), QStringLiteral("-c"));
-    QCOMPARE(args.at(2), QStringLiteral("root"));
-    QVERIFY2(args.at(1).endsWith(QStringLiteral("jorPPDWrite_H 'x'\\''y' 'Option17=True'")),
-             qPrintable(args.at(1)));
+    // The command text is quoted for a POSIX shell, so su must not hand
+    // it to root's login shell, whatever that is.
+    QCOMPARE(args.size(), 5);
+    QCOMPARE(args.mid(0, 3), (QStringList{QStringLiteral("-s"), QStringLiteral("/bin/sh"), QStringLiteral("-c")}));
+    QCOMPARE(args.at(4), QStringLiteral("root"));
+    QVERIFY2(args.at(3).endsWith(QStringLiteral("exec jorPPDWrite_H 'x'\\''y' 'Option17=True'")),
+             qPrintable(args.at(3)));
 }
 
 void TestRootCommand::shellQuoteSurvivesTheShell_data()
@@ -181,11 +205,8 @@ void TestRootCommand::suTextRunsOnlyTheWriter()
     QVERIFY(text.startsWith(QStringLiteral("PATH=/usr/local/sbin:/usr/local/bin:")));
     text = QStringLiteral("PATH=") + binDir + QStringLiteral(":/usr/bin:/bin") + text.mid(semicolon);
 
+    QVERIFY(writeFile(tmp.filePath(QStringLiteral("end")), "0"));
     QProcess sh;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("FAKE_DIR"), tmp.path());
-    env.insert(QStringLiteral("FAKE_END"), QStringLiteral("0"));
-    sh.setProcessEnvironment(env);
     sh.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), text});
     sh.closeWriteChannel();
     QVERIFY(sh.waitForFinished(10000));
@@ -224,14 +245,24 @@ void TestRootCommand::run_data()
 // The stand-in reads its input up to end of file, so a run that did not
 // close the input would hit the time limit instead of ending. It also
 // records its session, which it must lead: then it has no controlling
-// terminal to ask for a password on.
+// terminal to ask for a password on. It is a bash script: a BASH_ENV
+// (or ENV) of the caller that reached it would run before it.
 void TestRootCommand::run()
 {
     QFETCH(int, method);
     QFETCH(QString, end);
     QFETCH(bool, success);
-    qputenv("FAKE_DIR", tmp.path().toUtf8());
-    qputenv("FAKE_END", end.toUtf8());
+    QVERIFY(writeFile(tmp.filePath(QStringLiteral("end")), end.toUtf8()));
+    const QString marker = tmp.filePath(QStringLiteral("startup-file-ran"));
+    const QString startupFile = tmp.filePath(QStringLiteral("startup-file"));
+    QVERIFY(writeFile(startupFile, "touch '" + QFile::encodeName(marker) + "'\n"));
+    EnvOverride env;
+    env.set("BASH_ENV", QFile::encodeName(startupFile));
+    env.set("ENV", QFile::encodeName(startupFile));
+    env.set("SHELLOPTS", "xtrace");
+    env.set("LANG", "de_DE.UTF-8");
+    env.set("CUPS_SERVER", "localhost:6310");
+    env.set("CUPS_SERVERROOT", "/tmp/cups-root");
     const QString queue = QStringLiteral("x$(touch %1)").arg(tmp.filePath(QStringLiteral("pwned-run")));
     const QStringList items{QStringLiteral("Option17=True"), QStringLiteral("Option19=Tray3")};
 
@@ -260,22 +291,78 @@ void TestRootCommand::run()
     // Normal output is discarded; error output is kept (never shown).
     QCOMPARE(command.errorOutput(), QByteArray("error-output\n"));
     QVERIFY(!QFile::exists(tmp.filePath(QStringLiteral("pwned-run"))));
+
+    // Only PATH, LANG and the CUPS server variables reach the tool.
+    QStringList environ = splitNul(readFile(tmp.filePath(QStringLiteral("environ"))));
+    environ.sort();
+    QCOMPARE(environ, (QStringList{QStringLiteral("CUPS_SERVER=localhost:6310"),
+                                   QStringLiteral("CUPS_SERVERROOT=/tmp/cups-root"),
+                                   QStringLiteral("LANG=de_DE.UTF-8"),
+                                   QStringLiteral("PATH=") + qEnvironmentVariable("PATH")}));
+    QVERIFY2(!QFile::exists(marker), "the caller's BASH_ENV or ENV ran");
 }
 
-void TestRootCommand::hangingProgramIsKilled()
+void TestRootCommand::overdueProgramIsStopped_data()
 {
-    const QString pidFile = tmp.filePath(QStringLiteral("hang.pid"));
-    const QString hanger = writeFake(QStringLiteral("hanger"),
-                                     QStringLiteral("echo $$ > '%1'\nexec sleep 600\n").arg(pidFile));
+    QTest::addColumn<QString>("tool");
+    // Like sudo and su: passes SIGTERM on to the writer it runs (found
+    // first in PATH) and ends with it. The writer runs in a session of its
+    // own, out of the panel's reach as a writer running as root is.
+    QTest::newRow("tool passes SIGTERM on") << QStringLiteral(
+        "echo $$ > \"$dir/tool.pid\"\n"
+        "shift 4\n"
+        "setsid \"$@\" &\n"
+        "child=$!\n"
+        "trap 'kill -TERM $child' TERM\n"
+        "wait $child; status=$?\n"
+        "if kill -0 $child 2>/dev/null; then wait $child; status=$?; fi\n"
+        "exit $status\n");
+    // Deaf to SIGTERM, and so is the writer it runs: only killing helps.
+    QTest::newRow("tool ignores SIGTERM") << QStringLiteral(
+        "echo $$ > \"$dir/tool.pid\"\n"
+        "trap '' TERM\n"
+        "shift 4\n"
+        "\"$@\" &\n"
+        "wait $!\n");
+}
+
+// A run past its time limit ends the tool and the writer it started; the
+// writer is asked to stop first, so that a writer running as root ends
+// before it changes the PPD instead of going on after the failure shown.
+void TestRootCommand::overdueProgramIsStopped()
+{
+    QFETCH(QString, tool);
+    const QString dir = tmp.filePath(QStringLiteral("overdue"));
+    QVERIFY(QDir(dir).removeRecursively());
+    QVERIFY(QDir().mkpath(dir + QStringLiteral("/bin")));
+    const QString header = QStringLiteral("dir='%1'\n").arg(dir);
+    const QString toolPath = writeFake(QStringLiteral("overdue/tool"), header + tool);
+    QVERIFY(!writeFake(QStringLiteral("overdue/bin/jorPPDWrite_H"), header + QStringLiteral(
+        "echo $$ > \"$dir/writer.pid\"\n"
+        "trap 'echo stopped > \"$dir/writer-stopped\"; kill $sleeper; exit 143' TERM\n"
+        "sleep 600 &\n"
+        "sleeper=$!\n"
+        "echo $sleeper > \"$dir/sleeper.pid\"\n"
+        "wait $sleeper\n"
+        "echo changed > \"$dir/ppd-changed\"\n")).isEmpty());
+
+    EnvOverride env;
+    env.set("PATH", QFile::encodeName(dir) + "/bin:" + qgetenv("PATH"));
     RootCommand command;
-    command.setProgramOverride(hanger);
+    command.setProgramOverride(toolPath);
     command.setTimeout(1500);
     QVERIFY(!command.run(RootCommand::Sudo, "pw", QStringLiteral("J1"), {QStringLiteral("Option17=True")}));
     QVERIFY(command.timedOut());
-    QFile pid(pidFile);
-    QVERIFY(pid.open(QIODevice::ReadOnly));
-    const QByteArray procDir = "/proc/" + pid.readAll().trimmed();
-    QVERIFY2(!QFile::exists(QString::fromLatin1(procDir)), "the hanging program still runs");
+
+    // A killed process may take a moment to go.
+    for (const char *name : {"tool.pid", "writer.pid", "sleeper.pid"}) {
+        const qint64 pid = pidIn(dir + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY2(pid > 0, name);
+        QTRY_VERIFY2_WITH_TIMEOUT(processGone(pid), name, 10000);
+    }
+    QVERIFY(!QFile::exists(dir + QStringLiteral("/ppd-changed")));
+    if (QTest::currentDataTag() == QByteArray("tool passes SIGTERM on"))
+        QVERIFY2(QFile::exists(dir + QStringLiteral("/writer-stopped")), "the writer got no SIGTERM");
 }
 
 void TestRootCommand::missingProgramFails()
@@ -298,7 +385,8 @@ void TestRootCommand::promptForgetsSudoCredentialsAroundEachAttempt()
     QVERIFY(!writeFake(QStringLiteral("fake-sudo/sudo"),
                        QStringLiteral("echo \"sudo $*\" >> '%1'\n").arg(log)).isEmpty());
     const QString writer = writeFake(QStringLiteral("order-writer"),
-                                     QStringLiteral("cat > /dev/null\necho \"run $1\" >> '%1'\nexit $FAKE_END\n").arg(log));
+                                     QStringLiteral("cat > /dev/null\necho \"run $1\" >> '%1'\nexit $(cat '%2')\n")
+                                         .arg(log, tmp.filePath(QStringLiteral("end"))));
 
     EnvOverride path;
     path.set("PATH", QFile::encodeName(binDir) + ':' + qgetenv("PATH"));
@@ -318,7 +406,7 @@ void TestRootCommand::promptForgetsSudoCredentialsAroundEachAttempt()
     });
     closer.start();
     for (const char *end : {"0", "1"}) {
-        qputenv("FAKE_END", end);
+        QVERIFY(writeFile(tmp.filePath(QStringLiteral("end")), end));
         PasswordPrompt prompt(nullptr, QStringList{QStringLiteral("Option17=True")});
         prompt.rootCommand().setProgramOverride(writer);
         prompt.findChild<QLineEdit *>()->setText(QStringLiteral("pw"));
