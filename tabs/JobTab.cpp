@@ -407,7 +407,7 @@ void JobTab::buildLayout()
     left->addWidget(accountingModeCombo, 10, 1, 1, 4, Qt::AlignLeft);
     left->addWidget(accountIdEdit, 11, 1, 1, 4, Qt::AlignLeft);
     left->addWidget(accountIdCombo, 11, 1, 1, 4, Qt::AlignLeft);
-    left->addWidget(accountListButton, 12, 1, 1, 2, Qt::AlignLeft);
+    left->addWidget(accountListButton, 12, 1, 1, 4, Qt::AlignLeft);
     left->addWidget(accountIdError, 13, 1, 1, 4);
     left->addWidget(makeLine(this), 14, 0, 1, 6);
     left->addWidget(loginLabel, 15, 0, 1, 5, Qt::AlignBottom | Qt::AlignLeft);
@@ -425,8 +425,8 @@ void JobTab::buildLayout()
     right->addWidget(jobNameCombo, 1, 1, 1, 4, Qt::AlignLeft);
     right->addWidget(jobNameEdit, 2, 1, 1, 4, Qt::AlignLeft);
     right->addWidget(overwriteLabel, 3, 0, 1, 5, Qt::AlignBottom | Qt::AlignLeft);
-    right->addWidget(overwriteCombo, 4, 1, 2, 4, Qt::AlignTop | Qt::AlignLeft);
-    right->addWidget(makeLine(this), 6, 0, 1, 13);
+    right->addWidget(overwriteCombo, 4, 0, 2, 5, Qt::AlignTop | Qt::AlignLeft);
+    right->addWidget(makeLine(this), 6, 0, 1, 5);
     right->addWidget(emailLabel, 7, 0, 2, 5, Qt::AlignBottom | Qt::AlignLeft);
     right->addWidget(emailButton, 9, 0, 2, 1, Qt::AlignTop | Qt::AlignLeft);
     right->addWidget(emailEdit, 9, 1, 1, 4, Qt::AlignLeft);
@@ -436,12 +436,14 @@ void JobTab::buildLayout()
     right->setRowStretch(14, 1);
 
     auto *row = new QHBoxLayout(this);
-    row->addLayout(left);
+    // The tab's own margins frame the page already.
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addLayout(left, 0);
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::VLine);
     divider->setFrameShadow(QFrame::Sunken);
     row->addWidget(divider);
-    row->addLayout(right);
+    row->addLayout(right, 1);
 
     // Only one of each pair sharing a cell is shown at a time.
     showStorageInputs(QString(), false);
