@@ -828,6 +828,9 @@ bool JobTab::enableOptions()
 {
     const bool left = updateInsertedModeItems();
     const bool changed = Tab::enableOptions();
+    // The base may have moved the mode off a forbidden item: the inputs
+    // follow the item shown.
+    showStorageInputs(modeCombo->currentText(), false);
     return left || changed;
 }
 
