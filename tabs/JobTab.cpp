@@ -1050,6 +1050,20 @@ bool JobTab::hasConstraints()
     return constraintsShown;
 }
 
+void JobTab::tabDisabled()
+{
+    // The tab is not reloaded for a printer without job features: what the
+    // previous printer left in it is dropped, secrets first.
+    for (QLineEdit *edit : {accessCodeEdit, boxNumberEdit, boxPasswordEdit, accountIdEdit, loginNameEdit,
+                            loginPasswordEdit, emailEdit, jobNameEdit})
+        edit->clear();
+    accountIds.clear();
+    editedAccountIds.clear();
+    refillAccountIdCombo();
+    listDialog->hide();
+    editorDialog->hide();
+}
+
 void JobTab::printerChanging()
 {
     const bool wasBlocked = blockSignals(true);
@@ -1065,6 +1079,8 @@ void JobTab::printerChanging()
 QHash<QString, QString> JobTab::collectOptionValues()
 {
     Tab::collectOptionValues();
+    if (!isAvailable())
+        return optionValues;
     const QString mode = modeCombo->currentText();
     for (const QString &inserted : {QStringLiteral("Job storage"), QStringLiteral("Private print"),
                                     QStringLiteral("Custom box"), tr("Job storage"), tr("Private print"),
@@ -1091,6 +1107,10 @@ QHash<QString, QString> JobTab::collectOptionValues()
 
 QHash<QString, QString> JobTab::extraOptionValues()
 {
+    // A printer without job features gets nothing from this tab: in
+    // particular not what another printer left in its fields.
+    if (!isAvailable())
+        return QHash<QString, QString>();
     // Several account IDs go out under one key.
     QMultiHash<QString, QString> values;
     const bool replace = overwriteCombo->currentIndex() == 1;

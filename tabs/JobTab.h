@@ -41,6 +41,7 @@ public:
     bool hasConstraints() override;
     void printerChanging() override;
     void showConstraintMarks() override;
+    void tabDisabled() override;
 
     // The saved account IDs (ID -> description) and the list's working copy.
     const QHash<QString, QString> &savedAccountIds() const { return accountIds; }

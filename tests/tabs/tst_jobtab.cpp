@@ -19,6 +19,7 @@ namespace {
 
 const QString kFull = QStringLiteral("JFull");
 const QString kPlain = QStringLiteral("JPlain");
+const QString kNone = QStringLiteral("JNone");
 
 bool isStoredSecret(const QString &value, int digits)
 {
@@ -46,7 +47,7 @@ class TstJobTab : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(d.start({{kFull, "job-full.ppd"}, {kPlain, "job-plain.ppd"}}), qPrintable(d.bed.lastError()));
+        QVERIFY2(d.start({{kFull, "job-full.ppd"}, {kPlain, "job-plain.ppd"}, {kNone, "jorvane-mono-minimal.ppd"}}), qPrintable(d.bed.lastError()));
     }
     void cleanupTestCase() { d.stop(); }
     void init()
@@ -67,6 +68,7 @@ private slots:
     void accessCodeKeepsOnlyDigits();
     void printerWithoutJobNameOptionHasNoConflict();
     void otherSectionsRoundTrip();
+    void printerWithoutJobFeaturesGetsNothingOfAnother();
     void applyKeepsSecretsOutOfFileAndLpoptions();
 
 private:
@@ -522,6 +524,24 @@ void TstJobTab::otherSectionsRoundTrip()
     QVERIFY(!edit("lnEditJobEmail")->isEnabled());
     QVERIFY(!accounting->isChecked());
     QCOMPARE(combo("cmbBxJmManagment")->currentIndex(), 1);
+}
+
+void TstJobTab::printerWithoutJobFeaturesGetsNothingOfAnother()
+{
+    JobTabDriver::setChecked(d.widget<JorCheckBoxButton>("chkButUserLogin"), true);
+    JobTabDriver::type(edit("lnEditLoginUserName"), "alice");
+    JobTabDriver::setChecked(storage(), true);
+    QVERIFY(JobTabDriver::choose(mode(), "Private print"));
+    JobTabDriver::type(edit("lnEditJobStorage"), "1357");
+
+    QVERIFY(d.select(kNone));
+    JorTabWidget *tabs = d.dialog->tabWidgetPtr();
+    QVERIFY(!tabs->isTabEnabled(tabs->indexOf(d.tab())));
+    QCOMPARE(d.apply(), QStringList{"msgSettingsApplied"});
+    for (const char *key : {"UserLogin", "UserLoginName", "AccessCode", "PrivatePrint", "JobName", "Email"})
+        QVERIFY2(d.storedValues(kNone, key).isEmpty(), key);
+    QCOMPARE(edit("lnEditLoginUserName")->text(), QString());
+    QCOMPARE(edit("lnEditJobStorage")->text(), QString());
 }
 
 void TstJobTab::applyKeepsSecretsOutOfFileAndLpoptions()
