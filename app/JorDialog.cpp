@@ -15,6 +15,7 @@
 #include "tabs/FinishingTab.h"
 #include "tabs/GeneralTab.h"
 #include "tabs/ImagingTab.h"
+#include "tabs/JobTab.h"
 #include "tabs/PrinterTab.h"
 #include "tabs/PublishingTab.h"
 #include "ui/JorButtonGroup.h"
@@ -86,6 +87,8 @@ JorDialog::JorDialog(QWidget *parent)
     addTab(imagingTab);
     publishingTab = new PublishingTab(this);
     addTab(publishingTab);
+    jobTab = new JobTab(this);
+    addTab(jobTab);
 
     aboutDialog = new AboutDialog(this);
     helpDialog = new HelpDialog(this);

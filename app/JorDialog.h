@@ -46,6 +46,7 @@ public:
     FinishingTab *finishingTabPtr() const { return finishingTab; }
     ImagingTab *imagingTabPtr() const { return imagingTab; }
     PublishingTab *publishingTabPtr() const { return publishingTab; }
+    JobTab *jobTabPtr() const { return jobTab; }
     QPushButton *saveAsButtonPtr() const { return saveAsButton; }
     QPushButton *profilesButtonPtr() const { return profilesButton; }
     // Compares the installed destinations with knownPrinters and reloads
