@@ -14,6 +14,7 @@
 #include "tabs/BookletTab.h"
 #include "tabs/GeneralTab.h"
 #include "tabs/PrinterTab.h"
+#include "tabs/WatermarkTab.h"
 #include "ui/JorButtonGroup.h"
 #include "ui/JorCheckBoxButton.h"
 #include "ui/Tab.h"
@@ -80,6 +81,8 @@ JorDialog::JorDialog(QWidget *parent)
     addTab(generalTab);
     bookletTab = new BookletTab(this);
     addTab(bookletTab);
+    watermarkTab = new WatermarkTab(this);
+    addTab(watermarkTab);
 
     aboutDialog = new AboutDialog(this);
     helpDialog = new HelpDialog(this);
