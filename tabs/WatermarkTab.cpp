@@ -596,6 +596,7 @@ void WatermarkTab::handleWatermarkSelection(const QString &selection)
         if (hasOption(QStringLiteral("Wflg")))
             setRepeat(entry.value(WatermarkEntry::Repeat) != 0, mark);
     }
+    showBlackOnly();
     updateWatermarkButtons();
 }
 
@@ -749,19 +750,26 @@ void WatermarkTab::enableSectionWidgets(bool checked)
         colorLabel->setEnabled(on);
         colorCombo->setEnabled(on);
     } else {
-        // A printer that prints black only.
         colorLabel->setEnabled(false);
         colorCombo->setEnabled(false);
-        const int black = colorCombo->findText(tr("Black"), kExact);
-        if (black >= 0 && black != colorCombo->currentIndex()) {
-            {
-                const QSignalBlocker blocker(colorCombo);
-                colorCombo->setCurrentIndex(black);
-            }
-            if (!reloading)
-                markOptionFromControl(black, colorCombo);
-        }
+        showBlackOnly();
     }
+}
+
+void WatermarkTab::showBlackOnly()
+{
+    // A printer without a colour mode prints its watermark in black.
+    if (hasOption(QStringLiteral("ColorModel")))
+        return;
+    const int black = colorCombo->findText(tr("Black"), kExact);
+    if (black < 0 || black == colorCombo->currentIndex())
+        return;
+    {
+        const QSignalBlocker blocker(colorCombo);
+        colorCombo->setCurrentIndex(black);
+    }
+    if (!reloading)
+        markOptionFromControl(black, colorCombo);
 }
 
 void WatermarkTab::toggleSuperWatermark(bool checked)
@@ -781,6 +789,44 @@ bool WatermarkTab::enableOptionsForCheckBoxButton(JorCheckBoxButton *checkbox_bu
         toggleWatermarkSection(watermarkButton->isChecked());
     else if (checkbox_button == superButton && !superButton->isChecked())
         toggleSuperWatermark(false);
+    return changed;
+}
+
+bool WatermarkTab::enableOptionsForCheckBox(QCheckBox *check_box, jOption *option)
+{
+    // The repeat box stands for the choices "True" and "False" by key, as
+    // its marking does, whatever their order in the PPD (a PPD Boolean
+    // usually lists "True" first).
+    if (!check_box || !option || !option->findChoice(QStringLiteral("True"))
+        || !option->findChoice(QStringLiteral("False")))
+        return Tab::enableOptionsForCheckBox(check_box, option);
+    const bool onForbidden = option->findChoice(QStringLiteral("True"))->isConstrained();
+    const bool offForbidden = option->findChoice(QStringLiteral("False"))->isConstrained();
+    bool changed = false;
+    if (onForbidden) {
+        if (check_box->isChecked()) {
+            {
+                const QSignalBlocker blocker(check_box);
+                check_box->setChecked(false);
+            }
+            markOptionFromControl(0, check_box);
+            changed = true;
+        }
+        check_box->setEnabled(false);
+    } else if (offForbidden) {
+        if (!check_box->isChecked()) {
+            {
+                const QSignalBlocker blocker(check_box);
+                check_box->setChecked(true);
+            }
+            markOptionFromControl(1, check_box);
+            changed = true;
+        }
+        check_box->setEnabled(false);
+    } else {
+        // Free: enabled while the section is on.
+        check_box->setEnabled(check_box != repeatCheck || watermarkButton->isChecked());
+    }
     return changed;
 }
 

@@ -62,6 +62,7 @@ public slots:
     void editCustomWatermark();
 
     bool enableOptionsForCheckBoxButton(JorCheckBoxButton *checkbox_button, jOption *option) override;
+    bool enableOptionsForCheckBox(QCheckBox *check_box, jOption *option) override;
 
 private:
     // The appearance combo and option key of an attribute (none for repeat).
@@ -93,6 +94,8 @@ private:
     void setSuperWatermarkAtReload();
     void setWatermarkButtonAtReload();
     void enableSectionWidgets(bool checked);
+    // Without a colour mode the colour list shows "Black".
+    void showBlackOnly();
     void retranslateFixedTexts();
 
     QLabel *sectionTitle = nullptr;
