@@ -18,6 +18,7 @@
 #include "tabs/JobTab.h"
 #include "tabs/PrinterTab.h"
 #include "tabs/PublishingTab.h"
+#include "tabs/WatermarkTab.h"
 #include "ui/JorButtonGroup.h"
 #include "ui/Tab.h"
 
@@ -89,6 +90,8 @@ JorDialog::JorDialog(QWidget *parent)
     addTab(publishingTab);
     jobTab = new JobTab(this);
     addTab(jobTab);
+    watermarkTab = new WatermarkTab(this);
+    addTab(watermarkTab);
 
     aboutDialog = new AboutDialog(this);
     helpDialog = new HelpDialog(this);

@@ -47,6 +47,7 @@ public:
     ImagingTab *imagingTabPtr() const { return imagingTab; }
     PublishingTab *publishingTabPtr() const { return publishingTab; }
     JobTab *jobTabPtr() const { return jobTab; }
+    WatermarkTab *watermarkTabPtr() const { return watermarkTab; }
     QPushButton *saveAsButtonPtr() const { return saveAsButton; }
     QPushButton *profilesButtonPtr() const { return profilesButton; }
     // Compares the installed destinations with knownPrinters and reloads
