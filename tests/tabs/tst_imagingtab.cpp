@@ -20,6 +20,7 @@
 #include "printing/LpoptionsWriter.h"
 #include "profiles/SettingsStore.h"
 #include "tabs/BookletTab.h"
+#include "tabs/FinishingTab.h"
 #include "tabs/GeneralTab.h"
 #include "tabs/ImagingTab.h"
 #include "tabs/PrinterTab.h"

@@ -9,7 +9,7 @@
 #include "model/jOption.h"
 #include "ui/ComboBoxEx.h"
 #include "app/JorTabWidget.h"
-#include "tabs/BookletTab.h"
+#include "tabs/PublishingTab.h"
 #include "ui/Tab.h"
 
 #include <QLabel>
@@ -85,7 +85,7 @@ private:
 void TstJobTab::placedAfterLayoutWithItsWidgets()
 {
     JorTabWidget *tabs = d.dialog->tabWidgetPtr();
-    QCOMPARE(tabs->indexOf(d.tab()), tabs->indexOf(d.dialog->bookletTabPtr()) + 1);
+    QCOMPARE(tabs->indexOf(d.tab()), tabs->indexOf(d.dialog->publishingTabPtr()) + 1);
     QVERIFY(tabs->isTabEnabled(tabs->indexOf(d.tab())));
     QCOMPARE(tabs->tabText(tabs->indexOf(d.tab())), QStringLiteral("Job"));
 

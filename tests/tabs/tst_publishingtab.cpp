@@ -17,6 +17,7 @@
 #include "profiles/SettingsStore.h"
 #include "tabs/BookletTab.h"
 #include "tabs/GeneralTab.h"
+#include "tabs/ImagingTab.h"
 #include "tabs/PublishingTab.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/JorCheckBoxButton.h"

@@ -20,6 +20,7 @@
 #include "printing/LpoptionsWriter.h"
 #include "profiles/SettingsStore.h"
 #include "tabs/BookletTab.h"
+#include "tabs/JobTab.h"
 #include "tabs/GeneralTab.h"
 #include "tabs/WatermarkTab.h"
 #include "ui/ComboBoxEx.h"
@@ -244,7 +245,7 @@ void TestWatermarkTab::widgetsNamesAndPlace()
 {
     QVERIFY(tab());
     JorTabWidget *tabs = dialog->tabWidgetPtr();
-    QCOMPARE(tabs->indexOf(tab()), tabs->indexOf(dialog->bookletTabPtr()) + 1);
+    QCOMPARE(tabs->indexOf(tab()), tabs->indexOf(dialog->jobTabPtr()) + 1);
     QCOMPARE(tab()->tabName(), QStringLiteral("Watermark"));
     QVERIFY(!tabs->isTabEnabled(tabs->indexOf(tab())));
 
