@@ -158,6 +158,7 @@ void JorDialog::addTab(Tab *tab)
     // A tab may leave its title to setTabName (which reload calls later).
     tab->setTabName();
     const int index = tabWidget->addTab(tab, tab->tabIcon(), tab->tabName());
+    conflictIconShown.insert(tab, false);
     tabWidget->setTabAvailable(index, tab->isAvailable());
 }
 
@@ -262,13 +263,17 @@ bool JorDialog::runConstraintPass()
     for (Tab *tab : qAsConst(tabs)) {
         if (!tab->isAvailable())
             continue;
-        const int index = tabWidget->indexOf(tab);
         tab->prepareConstraints();
         tab->clearConstraintMarks();
-        tabWidget->setTabIcon(index, tab->tabIcon());
         tab->showConstraintMarks();
-        if (tab->hasConstraints())
-            tabWidget->setTabIcon(index, tab->constraintTabIcon());
+        // The icon is only replaced when the tab's state changed: making
+        // icons from their files on every pass is what costs.
+        const bool conflict = tab->hasConstraints();
+        const auto shown = conflictIconShown.constFind(tab);
+        if (shown == conflictIconShown.constEnd() || *shown != conflict) {
+            conflictIconShown.insert(tab, conflict);
+            tabWidget->setTabIcon(tabWidget->indexOf(tab), conflict ? tab->constraintTabIcon() : tab->tabIcon());
+        }
     }
     bool ok = true;
     for (Tab *tab : qAsConst(tabs)) {

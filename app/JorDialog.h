@@ -2,6 +2,7 @@
 #include "printing/AuthorizationClient.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 
 class AboutDialog;
@@ -125,5 +126,7 @@ private:
     // its own inside it.
     bool inConstraintRun = false;
     int printerChecks = 0;
+    // Whether each tab's column entry shows its conflict icon.
+    QHash<Tab *, bool> conflictIconShown;
     bool passRequested = false;
 };

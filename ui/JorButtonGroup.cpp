@@ -41,7 +41,10 @@ void JorButtonGroup::addButton(const QString &choiceText, const QString &iconPat
     auto *b = new QPushButton(this);
     b->setCheckable(true);
     b->setAccessibleName(choiceText);
-    b->setIcon(QIcon(iconPath));
+    plainIcons.append(QIcon(iconPath));
+    selectedIcons.append(QIcon(iconPath + QStringLiteral("-selected")));
+    showsSelected.append(false);
+    b->setIcon(plainIcons.last());
     b->setIconSize(QSize(50, 50));
     b->setFocusPolicy(Qt::StrongFocus);
     buttons.append(b);
@@ -61,6 +64,9 @@ void JorButtonGroup::clearButtons()
     }
     buttons.clear();
     iconPaths.clear();
+    plainIcons.clear();
+    selectedIcons.clear();
+    showsSelected.clear();
     buttonCount = 0;
     titleLabel->setText(title);
 }
@@ -71,21 +77,29 @@ void JorButtonGroup::setGroupEnabled(bool on)
     setTitleActive(on);
 }
 
+void JorButtonGroup::showIcon(int i, bool selected)
+{
+    if (showsSelected.at(i) == selected)
+        return;
+    showsSelected[i] = selected;
+    buttons.at(i)->setIcon(selected ? selectedIcons.at(i) : plainIcons.at(i));
+}
+
 void JorButtonGroup::selectByText(const QString &text)
 {
     bool matched = false;
     for (int i = 0; i < buttons.size(); ++i) {
         QPushButton *b = buttons.at(i);
         if (!matched && b->accessibleName() == text) {
-            b->setIcon(QIcon(iconPaths.at(i) + QStringLiteral("-selected")));
+            showIcon(i, true);
             b->setChecked(true);
             matched = true;
         } else {
-            b->setIcon(QIcon(iconPaths.at(i)));
+            showIcon(i, false);
         }
     }
     if (!matched && !buttons.isEmpty()) {
-        buttons.first()->setIcon(QIcon(iconPaths.first() + QStringLiteral("-selected")));
+        showIcon(0, true);
         buttons.first()->setChecked(true);
     }
     constructLabel();

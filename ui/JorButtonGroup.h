@@ -1,4 +1,6 @@
 #pragma once
+#include <QIcon>
+#include <QVector>
 #include <QColor>
 #include <QFrame>
 #include <QList>
@@ -60,11 +62,18 @@ public slots:
 
 private:
     void removeErrorMark();
+    // Shows the plain or the "-selected" icon on button i.
+    void showIcon(int i, bool selected);
 
     QGridLayout *layout;
     QButtonGroup *buttonGroup;
     QList<QPushButton *> buttons;
     QStringList iconPaths;
+    // The plain and "-selected" icons of each button, made once, and which
+    // of the two each button shows now.
+    QList<QIcon> plainIcons;
+    QList<QIcon> selectedIcons;
+    QVector<bool> showsSelected;
     QLabel *titleLabel;
     QString title;
     int buttonCount = 0;

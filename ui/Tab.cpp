@@ -509,9 +509,16 @@ bool Tab::enableOptionsForCheckBox(QCheckBox *check_box, jOption *option)
 {
     if (!check_box || !option || option->choiceCount() < 2)
         return false;
+    // The box marks "True" when checked and "False" when not (by key, as
+    // markOptionFromControl does), whatever order the PPD lists them in;
+    // an option without those keys goes by position.
     const QList<OptionChoice *> choices = option->choices();
-    OptionChoice *off = choices.at(0);
-    OptionChoice *on = choices.at(1);
+    OptionChoice *off = option->findChoice(QStringLiteral("False"));
+    OptionChoice *on = option->findChoice(QStringLiteral("True"));
+    if (!off || !on) {
+        off = choices.at(0);
+        on = choices.at(1);
+    }
     bool changed = false;
     // The pass changes the box itself and marks the model directly: no
     // signal of the box may start another pass inside this one.

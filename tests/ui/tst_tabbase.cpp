@@ -63,6 +63,7 @@ private slots:
     void buttonGroupFollowsConstraints();
     void checkBoxFollowsConstraints_data();
     void checkBoxFollowsConstraints();
+    void checkBoxGoesByKeyWhateverTheOrder();
     void checkBoxButtonOnForbidden();
     void conflictMarks();
     void customAndTooltipMarks();
@@ -444,6 +445,46 @@ void TestTabBase::checkBoxFollowsConstraints()
     select(findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxInputSlot")), QStringLiteral("Automatic"));
     tab->enableOptions();
     QVERIFY(eco->isEnabled());
+}
+
+void TestTabBase::checkBoxGoesByKeyWhateverTheOrder()
+{
+    // The same printer with "True" listed before "False".
+    QFile source(QStringLiteral(PRINTDECK_FIXTURES_DIR "/tabbase-constraints.ppd"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray text = source.readAll();
+    const QByteArray offLine = "*TbEco False/Off: \"\"\n";
+    QVERIFY(text.contains(offLine));
+    text.replace(offLine, "");
+    text.replace("*TbEco True/On: \"\"\n", "*TbEco True/On: \"\"\n" + offLine);
+    const QString path = user->filePath(QStringLiteral("true-first.ppd"));
+    QFile target(path);
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write(text);
+    target.close();
+    ppd_file_t *ppd = ppdOpenFile(QFile::encodeName(path).constData());
+    QVERIFY(ppd);
+    auto *model = new OptionModel;
+    model->loadFromPpd(ppd);
+    ppdClose(ppd);
+    setCurrentModel(model);
+    QCOMPARE(currentModel->findOption(QStringLiteral("TbEco"))->choices().first()->key(), QStringLiteral("True"));
+
+    tab->reload();
+    auto *eco = findByName<QCheckBox>(tab, QStringLiteral("chkBxTbEco"));
+    auto *slot = findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxInputSlot"));
+    eco->setChecked(true);
+    // Manual feed forbids toner saving: the box goes off and so does the mark.
+    select(slot, QStringLiteral("Manual feed"));
+    QVERIFY(tab->enableOptions());
+    QVERIFY(!eco->isChecked());
+    QVERIFY(!eco->isEnabled());
+    QCOMPARE(markedKey("TbEco"), QStringLiteral("False"));
+    // The envelope feeder forbids "off": the box is forced on.
+    select(slot, QStringLiteral("Envelope feeder"));
+    QVERIFY(tab->enableOptions());
+    QVERIFY(eco->isChecked());
+    QCOMPARE(markedKey("TbEco"), QStringLiteral("True"));
 }
 
 void TestTabBase::checkBoxButtonOnForbidden()
