@@ -13,6 +13,7 @@
 #include "profiles/SettingsStore.h"
 #include "tabs/BookletTab.h"
 #include "tabs/GeneralTab.h"
+#include "tabs/NWDTab.h"
 #include "tabs/PrinterTab.h"
 #include "ui/JorButtonGroup.h"
 #include "ui/JorCheckBoxButton.h"
@@ -80,6 +81,8 @@ JorDialog::JorDialog(QWidget *parent)
     addTab(generalTab);
     bookletTab = new BookletTab(this);
     addTab(bookletTab);
+    nwdTab = new NWDTab(this);
+    addTab(nwdTab);
 
     aboutDialog = new AboutDialog(this);
     helpDialog = new HelpDialog(this);

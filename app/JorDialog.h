@@ -36,6 +36,7 @@ public:
     PrinterTab *printerTabPtr() const { return printerTab; }
     GeneralTab *generalTabPtr() const { return generalTab; }
     BookletTab *bookletTabPtr() const { return bookletTab; }
+    NWDTab *nwdTabPtr() const { return nwdTab; }
     QPushButton *saveAsButtonPtr() const { return saveAsButton; }
     QPushButton *profilesButtonPtr() const { return profilesButton; }
     // Compares the installed destinations with knownPrinters and reloads
