@@ -18,6 +18,7 @@ const char kErrorSentProperty[] = "nwdErrorSent";
 const char kUserStartedProperty[] = "nwdUserStarted";
 const char kServerProperty[] = "nwdServer";
 const char kApprovedProperty[] = "nwdApprovedCertificate";
+const char kDeclinedProperty[] = "nwdDeclinedCertificate";
 
 // Answers larger than this are not kept (a login answer is a few hundred bytes).
 const int kMaxBodySize = 4 * 1024 * 1024;
@@ -99,10 +100,15 @@ bool jcurl::approveCertificate(QNetworkReply *reply, const QString &presented)
     const QString server = reply->property(kServerProperty).toString();
     const QString remembered = ServerCertificates::remembered(server);
     bool approved = remembered.isEmpty() || remembered == presented;
+    // The network module may try the connection a second time; the user
+    // is asked once per request.
+    if (!approved && reply->property(kDeclinedProperty).toString() == presented)
+        return false;
+    if (!approved && reply->property(kApprovedProperty).toString() == presented)
+        return true;
     if (!approved && reply->property(kUserStartedProperty).toBool())
         emit certificateChanged(server, remembered, presented, &approved);
-    if (approved)
-        reply->setProperty(kApprovedProperty, presented);
+    reply->setProperty(approved ? kApprovedProperty : kDeclinedProperty, presented);
     return approved;
 }
 
