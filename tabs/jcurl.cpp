@@ -80,7 +80,10 @@ void jcurl::postLogin(const QString &baseUrl, const QString &userID, const QStri
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("userID"), userID);
     query.addQueryItem(QStringLiteral("userPWD"), password);
-    const QByteArray body = query.toString(QUrl::FullyEncoded).toUtf8();
+    // The fully encoded form leaves a "+" as it is, which a server that
+    // reads the body as a form takes for a blank: it is sent encoded too.
+    QByteArray body = query.toString(QUrl::FullyEncoded).toUtf8();
+    body.replace('+', "%2B");
 
     QNetworkReply *reply = manager->post(request, body);
     reply->setObjectName(replyTag(baseUrl, userID));

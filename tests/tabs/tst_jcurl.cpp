@@ -105,6 +105,8 @@ void TestJcurl::requestOnTheWire_data()
                                            << QByteArray("userID=Jo%20Ann&userPWD=a%20b%26c%3Dd%25e");
     QTest::newRow("backslash and non-ASCII") << QString::fromUtf8("Jörg") << "p\\w\\\\d"
                                              << QByteArray("userID=J%C3%B6rg&userPWD=p%5Cw%5C%5Cd");
+    // a plus sign would read as a blank on a server that decodes a form
+    QTest::newRow("plus sign") << "a+b" << "x+y;#" << QByteArray("userID=a%2Bb&userPWD=x%2By;%23");
     QTest::newRow("empty password") << "bob" << "" << QByteArray("userID=bob&userPWD=");
 }
 
@@ -113,7 +115,8 @@ void TestJcurl::requestOnTheWire()
     QFETCH(QString, user);
     QFETCH(QString, password);
     QFETCH(QByteArray, body);
-    server->setResponder([](const NetWardenStandIn::Request &) { return NetWardenStandIn::Reply{200, kPolicies}; });
+    // A server that reads the body as a form finds the same user and password.
+    server->setResponder(NetWardenStandIn::accountResponder(user, password, kPolicies));
     QSignalSpy messages(client.get(), &jcurl::messageReady);
     client->postLogin(baseUrl(), user, password);
     QTRY_COMPARE(messages.count(), 1);

@@ -164,7 +164,10 @@ NetWardenStandIn::Responder NetWardenStandIn::accountResponder(const QString &us
             reply.body = QByteArrayLiteral("{\"Error\":\"NOT_FOUND\"}");
             return reply;
         }
-        const QUrlQuery query(QString::fromUtf8(request.body));
+        // Read as a form, as web servers do: a "+" stands for a blank.
+        QByteArray form = request.body;
+        form.replace('+', "%20");
+        const QUrlQuery query(QString::fromUtf8(form));
         const bool known = query.hasQueryItem(QStringLiteral("userID"))
                            && query.queryItemValue(QStringLiteral("userID"), QUrl::FullyDecoded) == user
                            && query.queryItemValue(QStringLiteral("userPWD"), QUrl::FullyDecoded) == password;
