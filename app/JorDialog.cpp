@@ -16,6 +16,7 @@
 #include "tabs/GeneralTab.h"
 #include "tabs/ImagingTab.h"
 #include "tabs/JobTab.h"
+#include "tabs/NWDTab.h"
 #include "tabs/PrinterTab.h"
 #include "tabs/PublishingTab.h"
 #include "tabs/WatermarkTab.h"
@@ -92,6 +93,8 @@ JorDialog::JorDialog(QWidget *parent)
     addTab(jobTab);
     watermarkTab = new WatermarkTab(this);
     addTab(watermarkTab);
+    nwdTab = new NWDTab(this);
+    addTab(nwdTab);
 
     aboutDialog = new AboutDialog(this);
     helpDialog = new HelpDialog(this);

@@ -49,6 +49,7 @@ public:
     PublishingTab *publishingTabPtr() const { return publishingTab; }
     JobTab *jobTabPtr() const { return jobTab; }
     WatermarkTab *watermarkTabPtr() const { return watermarkTab; }
+    NWDTab *nwdTabPtr() const { return nwdTab; }
     QPushButton *saveAsButtonPtr() const { return saveAsButton; }
     QPushButton *profilesButtonPtr() const { return profilesButton; }
     // Compares the installed destinations with knownPrinters and reloads

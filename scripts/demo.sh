@@ -5,7 +5,10 @@
 #
 # Installs what is missing (scripts/setup.sh), builds the panel in
 # build/demo, starts a private cupsd as the current user (never the
-# machine's own), adds the demo queues and opens the panel against it.
+# machine's own), adds the demo queues, starts a local stand-in for the
+# NetWarden print-management server (HTTPS on 127.0.0.1, port 9094 when it
+# is free, one account) and opens the panel against them. Log in on the
+# Tallix tab with the server, port, user and password the script prints.
 #
 # With a reachable X display the window opens and the demo ends when it is
 # closed. Without one the panel runs under Xvfb: the script saves a
@@ -103,17 +106,20 @@ build=${PRINTDECK_BUILD_ROOT:-$src/build}/demo
 say "building the panel in $build"
 cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBUILD_TESTING=OFF -DPRINTDECK_BENCH=OFF >/dev/null
-cmake --build "$build" --target printdeck -j"$(nproc)" -- --no-print-directory >/dev/null
+cmake --build "$build" --target printdeck netwarden-standin -j"$(nproc)" -- --no-print-directory >/dev/null
 panel=$build/printdeck
+standin=$build/tools/netwarden-standin
 
 # ---- private CUPS ----------------------------------------------------------
 work=$(mktemp -d "${TMPDIR:-/tmp}/printdeck-demo.XXXXXX")
 cupsd_pid=''
 xvfb_pid=''
 panel_pid=''
+standin_pid=''
 cleanup() {
   set +e
   [ -n "$panel_pid" ] && kill "$panel_pid" 2>/dev/null && wait "$panel_pid" 2>/dev/null
+  [ -n "$standin_pid" ] && kill "$standin_pid" 2>/dev/null && wait "$standin_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
   rm -rf "$work"
@@ -161,6 +167,39 @@ add_queue Jorvane_M4050 "$src/scripts/demo/jorvane-mono-m4050.ppd" file:/dev/nul
 add_queue VELD_Z3020 "$src/scripts/demo/zeveld-color-z3020.ppd" file:/dev/null
 add_queue Tallix_T10 "$src/scripts/demo/tallix-t10.ppd" file:/dev/null
 lpstat -v >&2 || true
+
+# ---- NetWarden stand-in ----------------------------------------------------
+# HTTPS on 127.0.0.1 with a certificate made with openssl at its start. The
+# panel's usual port 9094 when it is free, else another free one.
+nwd_user=demo
+nwd_password=tallix
+nwd_port=9094
+if ! port_free "$nwd_port"; then
+  nwd_port=''
+  for _ in $(seq 50); do
+    candidate=$(( 20000 + RANDOM % 40000 ))
+    if port_free "$candidate"; then nwd_port=$candidate; break; fi
+  done
+fi
+if [ -n "$nwd_port" ]; then
+  mkdir -m 0700 "$work/netwarden"
+  # The account is the stand-in's own (user "demo", password "tallix").
+  "$standin" --port "$nwd_port" --dir "$work/netwarden" >"$work/netwarden.out" 2>&1 &
+  standin_pid=$!
+  for _ in $(seq 200); do
+    grep -q '^listening on' "$work/netwarden.out" 2>/dev/null && break
+    kill -0 "$standin_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+fi
+if [ -n "$standin_pid" ] && grep -q '^listening on' "$work/netwarden.out" 2>/dev/null; then
+  say "NetWarden stand-in on https://127.0.0.1:$nwd_port (pid $standin_pid)"
+  say "  Tallix tab: On, Server 127.0.0.1, Port $nwd_port, Login user name $nwd_user, Password $nwd_password, then Verify"
+  say "  (the account's policies forbid full colour and one-sided printing)"
+else
+  say "the NetWarden stand-in did not start; the Tallix tab has no server to log in to:"
+  cat "$work/netwarden.out" >&2 2>/dev/null || true
+fi
 
 # ---- jorPPDWrite_H for the demo (user side) ------------------------------
 # The writer reaches this private server through CUPS_SERVER and

@@ -1,0 +1,493 @@
+#include "tabs/NWDTab.h"
+
+#include "model/OptionModel.h"
+#include "model/ProcessState.h"
+#include "model/SecretCipher.h"
+#include "profiles/SettingsStore.h"
+#include "tabs/jcurl.h"
+#include "ui/JorButtonGroup.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+const char kDefaultPort[] = "9094";
+const char kUnspecifiedError[] = "An unspecified error occured.";
+
+QLabel *makeLabel(QWidget *parent, const QString &text, const char *name)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAccessibleName(QString::fromLatin1(name));
+    return label;
+}
+
+// Word characters as the user would count them: letters, digits and marks
+// of any script, and the underscore.
+QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &pattern)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setAccessibleName(QString::fromLatin1(name));
+    const QRegularExpression expression(pattern, QRegularExpression::UseUnicodePropertiesOption);
+    edit->setValidator(new QRegularExpressionValidator(expression, edit));
+    return edit;
+}
+
+} // namespace
+
+NWDTab::NWDTab(QWidget *parent) : Tab(parent)
+{
+    createControls();
+    connectSignals();
+    setTabName();
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(nwdButtons, 0, 0, 1, 4, Qt::AlignLeft);
+    grid->addWidget(serverLabel, 1, 0, 1, 6);
+    grid->addWidget(portLabel, 1, 7, 1, 3);
+    grid->addWidget(serverLine, 2, 0, 1, 6);
+    grid->addWidget(portLine, 2, 7, 1, 3);
+    grid->addWidget(userLabel, 3, 0, 1, 10);
+    grid->addWidget(userLine, 4, 0, 1, 10);
+    grid->addWidget(passwordLabel, 5, 0, 1, 10);
+    grid->addWidget(passwordLine, 6, 0, 1, 10);
+    grid->addWidget(notifyCheck, 7, 0, 1, 5);
+    grid->addWidget(continueRadio, 8, 1, 1, 3);
+    grid->addWidget(cancelRadio, 9, 1, 1, 3);
+    grid->addWidget(verifyPush, 10, 0, 1, 2, Qt::AlignLeft);
+    grid->setColumnStretch(10, 1);
+    grid->setRowStretch(15, 1);
+}
+
+NWDTab::~NWDTab()
+{
+    delete client;
+}
+
+void NWDTab::setTabName()
+{
+    // The product's name, not translated.
+    tabTitle = QStringLiteral("Tallix");
+    tabTitle = tabName();
+}
+
+QIcon NWDTab::tabIcon()
+{
+    return QIcon(QStringLiteral(":/icons/tab-nwd"));
+}
+
+QIcon NWDTab::constraintTabIcon()
+{
+    return QIcon(QStringLiteral(":/icons/tab-nwd-constraint"));
+}
+
+bool NWDTab::isAvailable()
+{
+    return currentModel && !currentModel->hasJpslFilter();
+}
+
+void NWDTab::createControls()
+{
+    const QString colon = QStringLiteral(":");
+    nwdButtons = new JorButtonGroup(this, QStringLiteral("Tallix") + colon);
+    nwdButtons->setAccessibleName(QStringLiteral("butGroupNWD"));
+    nwdButtons->addButton(tr("Off"), QStringLiteral(":/icons/nwd-off"));
+    nwdButtons->addButton(tr("On"), QStringLiteral(":/icons/nwd-on"));
+
+    serverLabel = makeLabel(this, tr("Server") + colon, "lblNWDServer");
+    serverLine = makeEdit(this, "lnEditNWDServer", QStringLiteral("\\S{0,260}"));
+    serverLine->setMinimumWidth(300);
+    portLabel = makeLabel(this, tr("Port") + colon, "lblNWDPort");
+    portLine = makeEdit(this, "lnEditNWDPort", QStringLiteral("[0-9]{0,16}"));
+    portLine->setFixedWidth(100);
+    userLabel = makeLabel(this, tr("Login user name") + colon, "lblNWDUser");
+    userLine = makeEdit(this, "lnEditNWDUser", QStringLiteral("[\\w][\\w ]{0,63}"));
+    passwordLabel = makeLabel(this, tr("Password") + colon, "lblNWDPassword");
+    passwordLine = makeEdit(this, "lnEditNWDPassword", QStringLiteral(".{0,64}"));
+    passwordLine->setEchoMode(QLineEdit::Password);
+
+    notifyCheck = new QCheckBox(tr("No notifications for policy conflicts") + colon, this);
+    notifyCheck->setAccessibleName(QStringLiteral("chkBxNWDConflict"));
+    continueRadio = new QRadioButton(tr("Continue printing"), this);
+    continueRadio->setAccessibleName(QStringLiteral("rdButNWDContinue"));
+    cancelRadio = new QRadioButton(tr("Cancel printing"), this);
+    cancelRadio->setAccessibleName(QStringLiteral("rdButNWDCancel"));
+    verifyPush = new QPushButton(tr("Verify"), this);
+    verifyPush->setAccessibleName(QStringLiteral("butNWDVerify"));
+
+    optionControls.insert(QStringLiteral("NWDToggle"), nwdButtons);
+
+    client = new jcurl;
+    policies.insert(QStringLiteral("NWDColorMode"), QStringLiteral("Off"));
+    policies.insert(QStringLiteral("NWDSparline"), QStringLiteral("Off"));
+    policies.insert(QStringLiteral("NWDDuplex"), QStringLiteral("Off"));
+}
+
+void NWDTab::connectSignals()
+{
+    connect(nwdButtons, QOverload<int>::of(&JorButtonGroup::buttonClicked), this, &NWDTab::toggleNWD);
+    connectControls();
+    connectToDialog(nwdButtons, SIGNAL(buttonClicked(int)));
+    connect(verifyPush, &QPushButton::clicked, this, &NWDTab::verify);
+    connect(notifyCheck, &QCheckBox::clicked, this, &NWDTab::toggleNotifications);
+    connect(client, &jcurl::messageReady, this, &NWDTab::verifySuccess, Qt::UniqueConnection);
+    connectToDialog(client, SIGNAL(messageReady(QString)));
+    connect(client, &jcurl::errorReady, this, &NWDTab::verifyFailure, Qt::UniqueConnection);
+    connectToDialog(client, SIGNAL(errorReady(QString)));
+    connect(client, &jcurl::certificateChanged, this, &NWDTab::confirmCertificateChange,
+            Qt::DirectConnection);
+    for (QLineEdit *edit : {serverLine, portLine, userLine, passwordLine})
+        connectToDialog(edit, SIGNAL(textEdited(QString)));
+    connectToDialog(this, SIGNAL(colorchanged()), SLOT(toggleColorMode()));
+}
+
+bool NWDTab::nwdOn() const
+{
+    return nwdButtons->checkedIndex() == 1;
+}
+
+QList<QWidget *> NWDTab::loginWidgets() const
+{
+    return {serverLabel, serverLine, portLabel, portLine, userLabel, userLine,
+            passwordLabel, passwordLine, notifyCheck, continueRadio, cancelRadio, verifyPush};
+}
+
+void NWDTab::setLoginWidgetsEnabled(bool enabled)
+{
+    const QList<QWidget *> widgets = loginWidgets();
+    for (QWidget *widget : widgets)
+        widget->setEnabled(enabled);
+}
+
+void NWDTab::markNwdChoice(const char *key, const QString &choice)
+{
+    if (currentModel)
+        currentModel->markChoiceByKey(QString::fromLatin1(key), choice);
+}
+
+void NWDTab::reload()
+{
+    blockControlSignals(true);
+    setTabName();
+    clearConflictTable();
+    clearConstraintMarks();
+    updateOptionLabels();
+    loadControls();
+    markAllOptions();
+    afterReload();
+    enableOptions();
+    loadStoredLogin();
+    serverReached = false;
+    startStoredLogin();
+    applyPolicies();
+    blockControlSignals(false);
+}
+
+void NWDTab::loadStoredLogin()
+{
+    const bool on = SettingsStore::readStoredValue(QStringLiteral("NWD_enabled")) == QLatin1String("ON");
+    nwdButtons->selectByText(on ? tr("On") : tr("Off"));
+    confirmedOn = on;
+
+    serverLine->setText(SettingsStore::readStoredValue(QStringLiteral("NWD_server")));
+    portLine->setText(SettingsStore::readStoredValue(QStringLiteral("NWD_port")));
+    userLine->setText(SettingsStore::readStoredValue(QStringLiteral("NWD_username")));
+    confirmedServer = serverLine->text();
+    confirmedPort = portLine->text();
+    confirmedUser = userLine->text();
+
+    const QString storedPassword = SettingsStore::readStoredValue(QStringLiteral("NWD_password"));
+    passwordLine->setText(storedPassword.isEmpty() ? storedPassword : SecretCipher::decryptSecret(storedPassword));
+    confirmedPassword = passwordLine->text();
+
+    notifyCheck->setChecked(SettingsStore::readStoredValue(QStringLiteral("NWD_notify")) == QLatin1String("ON"));
+    const QString blocking = SettingsStore::readStoredValue(QStringLiteral("NWD_blocking"));
+    if (blocking == QLatin1String("OFF"))
+        continueRadio->setChecked(true);
+    else if (blocking == QLatin1String("ON"))
+        cancelRadio->setChecked(true);
+
+    setLoginWidgetsEnabled(on);
+    if (on) {
+        markNwdChoice("NWDToggle", QStringLiteral("On"));
+        if (portLine->text().isEmpty())
+            portLine->setText(QString::fromLatin1(kDefaultPort));
+    } else {
+        for (const char *key : {"NWDToggle", "NWDColorMode", "NWDSparline", "NWDDuplex"})
+            markNwdChoice(key, QStringLiteral("Off"));
+    }
+    toggleNotifications();
+}
+
+void NWDTab::startStoredLogin()
+{
+    const bool on = SettingsStore::readStoredValue(QStringLiteral("NWD_enabled")) == QLatin1String("ON");
+    const QString server = SettingsStore::readStoredValue(QStringLiteral("NWD_server"));
+    const QString port = SettingsStore::readStoredValue(QStringLiteral("NWD_port"));
+    const QString user = SettingsStore::readStoredValue(QStringLiteral("NWD_username"));
+    const QString password =
+        SecretCipher::decryptSecret(SettingsStore::readStoredValue(QStringLiteral("NWD_password")));
+    userStarted = false;
+    if (on) {
+        policiesReceived = false;
+        client->postLogin(QStringLiteral("https://") + server + QLatin1Char(':') + port, user, password);
+    }
+    for (auto it = policies.begin(); it != policies.end(); ++it)
+        it.value() = QStringLiteral("Off");
+}
+
+void NWDTab::verify()
+{
+    const QString baseUrl = QStringLiteral("https://") + serverLine->text() + QLatin1Char(':') + portLine->text();
+    userStarted = true;
+    policiesReceived = false;
+    client->postLogin(baseUrl, userLine->text(), passwordLine->text(), true);
+}
+
+void NWDTab::toggleNWD()
+{
+    const bool on = nwdOn();
+    setLoginWidgetsEnabled(on);
+    markNwdChoice("NWDToggle", on ? QStringLiteral("On") : QStringLiteral("Off"));
+    notifyCheck->setChecked(true);
+    continueRadio->setChecked(true);
+    if (on && portLine->text().isEmpty())
+        portLine->setText(QString::fromLatin1(kDefaultPort));
+    if (!on) {
+        for (const char *key : {"NWDColorMode", "NWDSparline", "NWDDuplex"})
+            markNwdChoice(key, QStringLiteral("Off"));
+    }
+    toggleNotifications();
+}
+
+void NWDTab::toggleNotifications()
+{
+    const bool enabled = notifyCheck->isChecked() && nwdOn();
+    continueRadio->setEnabled(enabled);
+    cancelRadio->setEnabled(enabled);
+    if (!enabled)
+        continueRadio->setChecked(true);
+}
+
+void NWDTab::checkForChanges()
+{
+    changedSinceConfirm = nwdOn() != confirmedOn || serverLine->text() != confirmedServer
+                          || portLine->text() != confirmedPort || userLine->text() != confirmedUser
+                          || passwordLine->text() != confirmedPassword;
+}
+
+bool NWDTab::isStaleReply(const QString &message)
+{
+    static const QRegularExpression tag(QStringLiteral("<https://(.*?):(.*?) (.*?)>.*"));
+    const QRegularExpressionMatch match = tag.match(message);
+    if (!match.hasMatch())
+        return false;
+    return match.captured(1) != serverLine->text() || match.captured(2) != portLine->text()
+           || match.captured(3) != userLine->text();
+}
+
+void NWDTab::verifySuccess(QString message)
+{
+    if (isStaleReply(message))
+        return;
+    const int tagEnd = message.indexOf(QLatin1Char('>'));
+    const QString tag = message.left(tagEnd + 1);
+    static const QRegularExpression markup(QStringLiteral("<.*?>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    const QString body = QString(message).remove(markup);
+
+    policiesReceived = readPolicies(body);
+    // The certificate of a login that delivered policies is the one the
+    // server has to present from now on.
+    if (policiesReceived && tagEnd >= 0)
+        client->rememberCertificate(tag);
+    serverReached = true;
+    applyPolicies();
+    reportLoginResult(body);
+    if (policiesReceived) {
+        changedSinceConfirm = false;
+        confirmedOn = nwdOn();
+        confirmedServer = serverLine->text();
+        confirmedPort = portLine->text();
+        confirmedUser = userLine->text();
+        confirmedPassword = passwordLine->text();
+    }
+}
+
+bool NWDTab::readPolicies(const QString &body)
+{
+    const QJsonObject top = QJsonDocument::fromJson(body.toUtf8()).object();
+    if (!top.contains(QStringLiteral("Policies")))
+        return false;
+    const QJsonObject granted = top.value(QStringLiteral("Policies")).toObject();
+    const struct {
+        const char *member;
+        const char *restricted;
+        const char *entry;
+    } table[] = {
+        {"JE.FullColorPrint", "ON", "NWDColorMode"},
+        {"DR.SparlineRestriction", "PV.On", "NWDSparline"},
+        {"DR.DuplexRestriction", "PV.On", "NWDDuplex"},
+    };
+    for (const auto &row : table) {
+        const QString member = QString::fromLatin1(row.member);
+        if (!granted.contains(member))
+            continue;
+        const bool on = granted.value(member).toString() == QLatin1String(row.restricted);
+        policies.insert(QString::fromLatin1(row.entry), on ? QStringLiteral("On") : QStringLiteral("Off"));
+    }
+    return true;
+}
+
+void NWDTab::applyPolicies()
+{
+    if (!currentModel)
+        return;
+    // An answer that arrives after NetWarden has been switched off
+    // restricts nothing: the policy options stay "Off" with the switch.
+    const bool on = nwdOn();
+    for (const char *key : {"NWDColorMode", "NWDSparline", "NWDDuplex"}) {
+        const QString entry = on ? policies.value(QString::fromLatin1(key)) : QStringLiteral("Off");
+        if (entry.isEmpty())
+            continue;
+        markNwdChoice(key, entry);
+        if (qstrcmp(key, "NWDColorMode") == 0 && entry == QLatin1String("On"))
+            emit colorchanged();
+    }
+}
+
+void NWDTab::reportLoginResult(const QString &body)
+{
+    const QString unspecified = QString::fromLatin1(kUnspecifiedError);
+    QString text = unspecified;
+    const bool refused = body.contains(QLatin1String("INVALID_USER_NAME_OR_PASSWORD"));
+    if (refused)
+        text = tr("Login failed. The user name or password you entered is incorrect.");
+    // A refusal written as JSON also holds a "{"; it is never reported as
+    // an authenticated login.
+    if (body.contains(QLatin1Char('{')) && userStarted && !refused)
+        text = tr("Server and user credentials have been authenticated and policies have been applied.")
+               + QStringLiteral("\n\n") + tr("Credentials and policies will be checked again during printing.")
+               + QStringLiteral("\n");
+    if (body.contains(QLatin1String("\"JE.MonoPrint\":\"ON\"")))
+        text = tr("You do not have permission to print.");
+    if (text != unspecified || userStarted)
+        showMessage(text);
+}
+
+void NWDTab::verifyFailure(QString message)
+{
+    if (isStaleReply(message))
+        return;
+    serverReached = false;
+    applyPolicies();
+    showMessage(tr("Unable to connect to the server."));
+}
+
+void NWDTab::emit_colorchanged()
+{
+    emit colorchanged();
+}
+
+void NWDTab::showMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tallix"), text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("msgNWDLogin"));
+    box.exec();
+}
+
+void NWDTab::confirmCertificateChange(const QString &server, const QString &rememberedFingerprint,
+                                      const QString &presentedFingerprint, bool *replace)
+{
+    if (!replace)
+        return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tallix"),
+                    tr("The server %1 presents another certificate than at the last successful login.")
+                            .arg(server)
+                        + QStringLiteral("\n\n") + tr("Remembered certificate (SHA-256):") + QLatin1Char('\n')
+                        + rememberedFingerprint + QStringLiteral("\n\n") + tr("New certificate (SHA-256):")
+                        + QLatin1Char('\n') + presentedFingerprint + QStringLiteral("\n\n")
+                        + tr("Only accept the new certificate when your administrator has replaced the "
+                             "server's certificate. Send your password to this server?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    box.setObjectName(QStringLiteral("msgNWDCertificateChanged"));
+    *replace = box.exec() == QMessageBox::Yes;
+}
+
+void NWDTab::markCustomConstraints()
+{
+    checkForChanges();
+    loginConflict = true;
+    if (!nwdOn()) {
+        setConstraintMark(nwdButtons, QString(), false);
+        loginConflict = false;
+        return;
+    }
+    verifyPush->setEnabled(false);
+    if (serverLine->text().isEmpty() || portLine->text().isEmpty() || userLine->text().isEmpty()
+        || passwordLine->text().isEmpty()) {
+        setConstraintMark(nwdButtons, tr("Server, Port, and Login user information must be filled out."), true);
+        return;
+    }
+    verifyPush->setEnabled(true);
+    if (changedSinceConfirm) {
+        setConstraintMark(nwdButtons, tr("You must click Verify after making changes."), true);
+    } else if (serverReached && policiesReceived) {
+        setConstraintMark(nwdButtons, QString(), false);
+        loginConflict = false;
+    } else if (serverReached) {
+        setConstraintMark(nwdButtons, tr("Login failed. The user name or password you entered is incorrect."),
+                          true);
+    } else {
+        setConstraintMark(nwdButtons, tr("Unable to connect to the server."), true);
+    }
+}
+
+void NWDTab::showConstraintMarks()
+{
+    markCustomConstraints();
+}
+
+bool NWDTab::hasConstraints()
+{
+    // A tab that is not available for the selected printer shows nothing
+    // and so holds no conflict of an earlier printer.
+    return loginConflict && isAvailable();
+}
+
+void NWDTab::printerChanging()
+{
+    loginConflict = false;
+}
+
+void NWDTab::tabDisabled()
+{
+    loginConflict = false;
+}
+
+QHash<QString, QString> NWDTab::collectOptionValues()
+{
+    const QString on = QStringLiteral("ON");
+    const QString off = QStringLiteral("OFF");
+    const bool enabled = nwdOn();
+    optionValues.clear();
+    optionValues.insert(QStringLiteral("NWD_enabled"), enabled ? on : off);
+    optionValues.insert(QStringLiteral("NWD_notify"), notifyCheck->isChecked() ? on : off);
+    optionValues.insert(QStringLiteral("NWD_server"), serverLine->text());
+    optionValues.insert(QStringLiteral("NWD_blocking"), notifyCheck->isChecked() && cancelRadio->isChecked() ? on : off);
+    optionValues.insert(QStringLiteral("NWD_port"), portLine->text());
+    optionValues.insert(QStringLiteral("NWD_username"), userLine->text());
+    optionValues.insert(QStringLiteral("NWD_password"),
+                        enabled ? SecretCipher::encryptSecret(passwordLine->text()) : QString());
+    return optionValues;
+}

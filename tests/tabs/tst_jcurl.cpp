@@ -1,0 +1,343 @@
+// The NetWarden login client against a local HTTPS server of the tests:
+// the request on the wire byte for byte, the reply tags of requests in
+// flight, answers in pieces, failures, deleted replies, and the
+// remembered server certificate.
+#include "support/TestUserDir.h"
+
+#include "NetWardenStandIn.h"
+#include "model/ProcessState.h"
+#include "profiles/SettingsStore.h"
+#include "tabs/ServerCertificates.h"
+#include "tabs/jcurl.h"
+
+#include <QFile>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray kPolicies = QByteArrayLiteral(
+    "{\"Policies\":{\"JE.FullColorPrint\":\"ON\",\"DR.DuplexRestriction\":\"PV.On\","
+    "\"DR.SparlineRestriction\":\"PV.Off\"}}");
+
+int freeClosedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const int port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+} // namespace
+
+class TestJcurl : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void requestOnTheWire_data();
+    void requestOnTheWire();
+    void tagsTellRequestsApart();
+    void answerInPiecesArrivesWhole();
+    void failuresEndInOneError_data();
+    void failuresEndInOneError();
+    void noAnswerNoMessage();
+    void changedCertificateRefusedBeforeThePassword();
+    void changedCertificateReplacedOnlyWhenAccepted();
+
+private:
+    QString baseUrl() const { return QStringLiteral("https://127.0.0.1:%1").arg(server->serverPort()); }
+    void useCertificate(const QString &name)
+    {
+        QString error;
+        QVERIFY2(server->loadCertificate(certificates.filePath(name + ".crt"), certificates.filePath(name + ".key"),
+                                         &error),
+                 qPrintable(error));
+    }
+
+    QTemporaryDir certificates;
+    std::unique_ptr<TestUserDir> userDir;
+    std::unique_ptr<NetWardenStandIn> server;
+    std::unique_ptr<jcurl> client;
+};
+
+void TestJcurl::initTestCase()
+{
+    QVERIFY(certificates.isValid());
+    QString error;
+    QVERIFY2(NetWardenStandIn::generateCertificate(certificates.path(), "first", "localhost", &error),
+             qPrintable(error));
+    QVERIFY2(NetWardenStandIn::generateCertificate(certificates.path(), "second", "localhost", &error),
+             qPrintable(error));
+}
+
+void TestJcurl::init()
+{
+    userDir = std::make_unique<TestUserDir>();
+    server = std::make_unique<NetWardenStandIn>();
+    useCertificate("first");
+    QVERIFY(server->listenOnLoopback());
+    client = std::make_unique<jcurl>();
+}
+
+void TestJcurl::cleanup()
+{
+    client.reset();
+    server.reset();
+    userDir.reset();
+}
+
+void TestJcurl::requestOnTheWire_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("plain") << "alice" << "secret" << QByteArray("userID=alice&userPWD=secret");
+    QTest::newRow("blanks and delimiters") << "Jo Ann" << "a b&c=d%e"
+                                           << QByteArray("userID=Jo%20Ann&userPWD=a%20b%26c%3Dd%25e");
+    QTest::newRow("backslash and non-ASCII") << QString::fromUtf8("Jörg") << "p\\w\\\\d"
+                                             << QByteArray("userID=J%C3%B6rg&userPWD=p%5Cw%5C%5Cd");
+    // a plus sign would read as a blank on a server that decodes a form
+    QTest::newRow("plus sign") << "a+b" << "x+y;#" << QByteArray("userID=a%2Bb&userPWD=x%2By;%23");
+    QTest::newRow("empty password") << "bob" << "" << QByteArray("userID=bob&userPWD=");
+}
+
+void TestJcurl::requestOnTheWire()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QByteArray, body);
+    // A server that reads the body as a form finds the same user and password.
+    server->setResponder(NetWardenStandIn::accountResponder(user, password, kPolicies));
+    QSignalSpy messages(client.get(), &jcurl::messageReady);
+    client->postLogin(baseUrl(), user, password);
+    QTRY_COMPARE(messages.count(), 1);
+
+    QCOMPARE(server->requests().size(), 1);
+    const NetWardenStandIn::Request request = server->requests().first();
+    QCOMPARE(request.method, QByteArray("POST"));
+    QCOMPARE(request.path, QByteArray("/ws/user_manager/MobileAccess/MobileAccessRestService/loginPost"));
+    QCOMPARE(request.header("Content-Type"), QByteArray("text/*"));
+    QCOMPARE(request.header("charsets"), QByteArray("utf-8"));
+    QCOMPARE(request.headerCount("User-Agent"), 1);
+    QCOMPARE(request.header("User-Agent"), QByteArray("JRW"));
+    QCOMPARE(request.header("Content-Length"), QByteArray::number(body.size()));
+    QCOMPARE(request.body, body);
+    QCOMPARE(messages.first().first().toString(),
+             QLatin1Char('<') + baseUrl() + QLatin1Char(' ') + user + QLatin1Char('>') + QString::fromUtf8(kPolicies));
+}
+
+void TestJcurl::tagsTellRequestsApart()
+{
+    // Each user's answer names the user, so that a mix-up would show.
+    server->setResponder([](const NetWardenStandIn::Request &request) {
+        NetWardenStandIn::Reply reply;
+        reply.body = "{\"for\":\"" + request.body + "\"}";
+        // the first request is answered last
+        if (request.body.startsWith("userID=first"))
+            reply.pieces = 2, reply.pauseMs = 300;
+        return reply;
+    });
+    QSignalSpy messages(client.get(), &jcurl::messageReady);
+    QSignalSpy errors(client.get(), &jcurl::errorReady);
+    client->postLogin(baseUrl(), "first", "1");
+    client->postLogin(baseUrl(), "second", "2");
+    client->postLogin(baseUrl(), "", "3");
+    QTRY_COMPARE(messages.count(), 3);
+    QSet<QString> received;
+    for (const QList<QVariant> &arguments : messages)
+        received.insert(arguments.first().toString());
+    const QString tag = QLatin1Char('<') + baseUrl() + QLatin1Char(' ');
+    QCOMPARE(received, (QSet<QString>{tag + "first>{\"for\":\"userID=first&userPWD=1\"}",
+                                      tag + "second>{\"for\":\"userID=second&userPWD=2\"}",
+                                      tag + ">{\"for\":\"userID=&userPWD=3\"}"}));
+    QCOMPARE(errors.count(), 0);
+    // every reply is gone once its answer has been handed on
+    QTRY_VERIFY(client->findChildren<QNetworkReply *>().isEmpty());
+}
+
+void TestJcurl::answerInPiecesArrivesWhole()
+{
+    QByteArray body = kPolicies;
+    body.insert(body.size() - 1, ",\"Padding\":\"" + QByteArray(6000, 'x') + "\"");
+    server->setResponder([body](const NetWardenStandIn::Request &) {
+        NetWardenStandIn::Reply reply;
+        reply.body = body;
+        reply.pieces = 4;
+        reply.pauseMs = 250;
+        return reply;
+    });
+    QSignalSpy messages(client.get(), &jcurl::messageReady);
+    QSignalSpy errors(client.get(), &jcurl::errorReady);
+    client->postLogin(baseUrl(), "alice", "secret");
+    QTRY_COMPARE(messages.count(), 1);
+    const QString expected = jcurl::replyTag(baseUrl(), "alice") + QString::fromUtf8(body);
+    QCOMPARE(messages.first().first().toString(), expected);
+    QCOMPARE(errors.count(), 0);
+    QTRY_VERIFY(client->findChildren<QNetworkReply *>().isEmpty());
+}
+
+void TestJcurl::failuresEndInOneError_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("closeWithoutAnswer");
+    QTest::addColumn<bool>("unreachable");
+    QTest::newRow("HTTP error with a body") << 500 << false << false;
+    QTest::newRow("not found") << 404 << false << false;
+    QTest::newRow("connection closed without answer") << 200 << true << false;
+    QTest::newRow("nothing listens on the port") << 200 << false << true;
+}
+
+void TestJcurl::failuresEndInOneError()
+{
+    QFETCH(int, status);
+    QFETCH(bool, closeWithoutAnswer);
+    QFETCH(bool, unreachable);
+    server->setResponder([=](const NetWardenStandIn::Request &) {
+        NetWardenStandIn::Reply reply;
+        reply.status = status;
+        reply.body = kPolicies;
+        reply.closeWithoutAnswer = closeWithoutAnswer;
+        return reply;
+    });
+    const QString base = unreachable ? QStringLiteral("https://127.0.0.1:%1").arg(freeClosedPort()) : baseUrl();
+    QSignalSpy messages(client.get(), &jcurl::messageReady);
+    QSignalSpy errors(client.get(), &jcurl::errorReady);
+    client->postLogin(base, "alice", "secret");
+    QTRY_COMPARE(errors.count(), 1);
+    QVERIFY(errors.first().first().toString().startsWith(jcurl::replyTag(base, "alice")));
+    QVERIFY(errors.first().first().toString().size() > jcurl::replyTag(base, "alice").size());
+    // the reply is deleted although it never delivered an answer
+    QTRY_VERIFY(client->findChildren<QNetworkReply *>().isEmpty());
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestJcurl::noAnswerNoMessage()
+{
+    server->setResponder([](const NetWardenStandIn::Request &) {
+        NetWardenStandIn::Reply reply;
+        reply.silent = true;
+        return reply;
+    });
+    QSignalSpy requests(server.get(), &NetWardenStandIn::requestReceived);
+    QSignalSpy messages(client.get(), &jcurl::messageReady);
+    QSignalSpy errors(client.get(), &jcurl::errorReady);
+    client->postLogin(baseUrl(), "alice", "secret");
+    QTRY_COMPARE(requests.count(), 1);
+    QTest::qWait(300);
+    QCOMPARE(messages.count() + errors.count(), 0);
+    // when the server gives up (also on the network module's second try),
+    // the request ends in an error
+    server->setResponder([](const NetWardenStandIn::Request &) {
+        NetWardenStandIn::Reply reply;
+        reply.closeWithoutAnswer = true;
+        return reply;
+    });
+    server->closeAll();
+    QTRY_COMPARE(errors.count(), 1);
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestJcurl::changedCertificateRefusedBeforeThePassword()
+{
+    server->setResponder(NetWardenStandIn::accountResponder("alice", "secret", kPolicies));
+    QSignalSpy messages(client.get(), &jcurl::messageReady);
+    QSignalSpy errors(client.get(), &jcurl::errorReady);
+    int questions = 0;
+    connect(client.get(), &jcurl::certificateChanged, this, [&]() { ++questions; });
+    const QString server_ = ServerCertificates::serverKey(baseUrl());
+    QCOMPARE(server_, QStringLiteral("127.0.0.1:%1").arg(server->serverPort()));
+
+    // Nothing remembered yet: a self-signed certificate is accepted.
+    QString tag;
+    connect(client.get(), &jcurl::messageReady, this, [&](const QString &message) {
+        tag = message.left(message.indexOf('>') + 1);
+        QVERIFY(client->rememberCertificate(tag));
+    });
+    client->postLogin(baseUrl(), "alice", "secret");
+    QTRY_COMPARE(messages.count(), 1);
+    const QString first = ServerCertificates::fingerprint(server->certificate());
+    QCOMPARE(ServerCertificates::remembered(server_), first);
+    QCOMPARE(first.size(), 32 * 3 - 1);
+    QFile file(ServerCertificates::filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), (server_ + '=' + first + '\n').toUtf8());
+    file.close();
+
+    // The same certificate again: accepted.
+    client->postLogin(baseUrl(), "alice", "secret");
+    QTRY_COMPARE(messages.count(), 2);
+
+    // Another certificate: refused before the request goes out, for an
+    // automatic login without a question.
+    useCertificate("second");
+    server->clearRequests();
+    const qint64 bytesBefore = server->receivedBytes();
+    client->postLogin(baseUrl(), "alice", "secret");
+    QTRY_COMPARE(errors.count(), 1);
+    QVERIFY(errors.first().first().toString().startsWith(jcurl::replyTag(baseUrl(), "alice")));
+    QCOMPARE(questions, 0);
+    QCOMPARE(messages.count(), 2);
+    QVERIFY(server->requests().isEmpty());
+    QCOMPARE(server->receivedBytes(), bytesBefore);
+    QCOMPARE(ServerCertificates::remembered(server_), first);
+    QTRY_VERIFY(client->findChildren<QNetworkReply *>().isEmpty());
+}
+
+void TestJcurl::changedCertificateReplacedOnlyWhenAccepted()
+{
+    server->setResponder(NetWardenStandIn::accountResponder("alice", "secret", kPolicies));
+    const QString key = ServerCertificates::serverKey(baseUrl());
+    QVERIFY(ServerCertificates::remember(key, ServerCertificates::fingerprint(server->certificate())));
+    const QString first = ServerCertificates::remembered(key);
+    useCertificate("second");
+    const QString second = ServerCertificates::fingerprint(server->certificate());
+    QVERIFY(first != second);
+
+    bool answer = false;
+    QStringList asked;
+    connect(client.get(), &jcurl::certificateChanged, this,
+            [&](const QString &server_, const QString &remembered, const QString &presented, bool *replace) {
+                asked << server_ << remembered << presented;
+                *replace = answer;
+            });
+    connect(client.get(), &jcurl::messageReady, this, [&](const QString &message) {
+        client->rememberCertificate(message.left(message.indexOf('>') + 1));
+    });
+    QSignalSpy messages(client.get(), &jcurl::messageReady);
+    QSignalSpy errors(client.get(), &jcurl::errorReady);
+
+    // The user says no: nothing is sent and nothing is replaced.
+    client->postLogin(baseUrl(), "alice", "secret", true);
+    QTRY_COMPARE(errors.count(), 1);
+    QCOMPARE(asked, (QStringList{key, first, second}));
+    QVERIFY(server->requests().isEmpty());
+    QCOMPARE(ServerCertificates::remembered(key), first);
+
+    // The user says yes: the login goes through and the new certificate
+    // is the remembered one from then on.
+    answer = true;
+    asked.clear();
+    client->postLogin(baseUrl(), "alice", "secret", true);
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(asked, (QStringList{key, first, second}));
+    QCOMPARE(server->requests().size(), 1);
+    QCOMPARE(ServerCertificates::remembered(key), second);
+    answer = false;
+    asked.clear();
+    client->postLogin(baseUrl(), "alice", "secret");
+    QTRY_COMPARE(messages.count(), 2);
+    QVERIFY(asked.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestJcurl)
+#include "tst_jcurl.moc"

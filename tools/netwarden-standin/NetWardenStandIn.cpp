@@ -1,0 +1,274 @@
+#include "NetWardenStandIn.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QSslSocket>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+const char kBufferProperty[] = "standInBuffer";
+const char kAnsweredProperty[] = "standInAnswered";
+const char kPiecesProperty[] = "standInPieces";
+// Requests larger than this are not read further.
+const int kMaxRequestSize = 1 << 20;
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return QByteArrayLiteral("OK");
+    case 400: return QByteArrayLiteral("Bad Request");
+    case 401: return QByteArrayLiteral("Unauthorized");
+    case 403: return QByteArrayLiteral("Forbidden");
+    case 404: return QByteArrayLiteral("Not Found");
+    case 500: return QByteArrayLiteral("Internal Server Error");
+    case 503: return QByteArrayLiteral("Service Unavailable");
+    default: return QByteArrayLiteral("Status");
+    }
+}
+
+// Parses a complete request from the front of buffer; false while it is
+// still incomplete. *consumed tells how many bytes it took.
+bool parseRequest(const QByteArray &buffer, NetWardenStandIn::Request *request, int *consumed)
+{
+    const int headerEnd = buffer.indexOf("\r\n\r\n");
+    if (headerEnd < 0)
+        return false;
+    const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+    const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+    request->method = first.value(0);
+    request->path = first.value(1);
+    request->headers.clear();
+    qint64 length = 0;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).endsWith('\r') ? lines.at(i).chopped(1) : lines.at(i);
+        const int colon = line.indexOf(':');
+        if (colon <= 0)
+            continue;
+        const QByteArray name = line.left(colon);
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        request->headers.append(qMakePair(name, value));
+        if (name.compare("Content-Length", Qt::CaseInsensitive) == 0)
+            length = value.toLongLong();
+    }
+    const int bodyStart = headerEnd + 4;
+    if (buffer.size() - bodyStart < length)
+        return false;
+    request->body = buffer.mid(bodyStart, int(length));
+    *consumed = bodyStart + int(length);
+    return true;
+}
+
+} // namespace
+
+const char *const NetWardenStandIn::loginPath = "/ws/user_manager/MobileAccess/MobileAccessRestService/loginPost";
+
+QByteArray NetWardenStandIn::Request::header(const QByteArray &name) const
+{
+    for (const auto &entry : headers) {
+        if (entry.first.compare(name, Qt::CaseInsensitive) == 0)
+            return entry.second;
+    }
+    return QByteArray();
+}
+
+bool NetWardenStandIn::Request::hasHeader(const QByteArray &name) const
+{
+    return headerCount(name) > 0;
+}
+
+int NetWardenStandIn::Request::headerCount(const QByteArray &name) const
+{
+    int count = 0;
+    for (const auto &entry : headers) {
+        if (entry.first.compare(name, Qt::CaseInsensitive) == 0)
+            ++count;
+    }
+    return count;
+}
+
+NetWardenStandIn::NetWardenStandIn(QObject *parent) : QTcpServer(parent)
+{
+    respond = [](const Request &) { return Reply{404, QByteArrayLiteral("no responder"), 1, 0, false, false}; };
+}
+
+NetWardenStandIn::~NetWardenStandIn()
+{
+    closeAll();
+}
+
+bool NetWardenStandIn::generateCertificate(const QString &dir, const QString &name,
+                                           const QString &commonName, QString *error)
+{
+    const QString certificatePath = QDir(dir).filePath(name + QStringLiteral(".crt"));
+    const QString keyPath = QDir(dir).filePath(name + QStringLiteral(".key"));
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("ec"), QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
+                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("30"),
+                   QStringLiteral("-subj"), QStringLiteral("/CN=") + commonName,
+                   QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certificatePath});
+    openssl.closeWriteChannel();
+    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit
+        || openssl.exitCode() != 0) {
+        if (error)
+            *error = QStringLiteral("openssl failed: ") + QString::fromLocal8Bit(openssl.readAll())
+                     + openssl.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool NetWardenStandIn::loadCertificate(const QString &certificatePath, const QString &keyPath, QString *error)
+{
+    QFile certificateFile(certificatePath);
+    QFile keyFile(keyPath);
+    if (!certificateFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot read %1 or %2").arg(certificatePath, keyPath);
+        return false;
+    }
+    QSslCertificate newCertificate(certificateFile.readAll(), QSsl::Pem);
+    const QByteArray keyData = keyFile.readAll();
+    QSslKey newKey(keyData, QSsl::Ec, QSsl::Pem);
+    if (newKey.isNull())
+        newKey = QSslKey(keyData, QSsl::Rsa, QSsl::Pem);
+    if (newCertificate.isNull() || newKey.isNull()) {
+        if (error)
+            *error = QStringLiteral("%1 or %2 holds no usable certificate or key").arg(certificatePath, keyPath);
+        return false;
+    }
+    cert = newCertificate;
+    key = newKey;
+    return true;
+}
+
+bool NetWardenStandIn::listenOnLoopback(quint16 port)
+{
+    return listen(QHostAddress::LocalHost, port);
+}
+
+NetWardenStandIn::Responder NetWardenStandIn::accountResponder(const QString &user, const QString &password,
+                                                               const QByteArray &policyBody)
+{
+    return [user, password, policyBody](const Request &request) {
+        Reply reply;
+        if (request.method != "POST" || request.path != loginPath) {
+            reply.status = 404;
+            reply.body = QByteArrayLiteral("{\"Error\":\"NOT_FOUND\"}");
+            return reply;
+        }
+        // Read as a form, as web servers do: a "+" stands for a blank.
+        QByteArray form = request.body;
+        form.replace('+', "%20");
+        const QUrlQuery query(QString::fromUtf8(form));
+        const bool known = query.hasQueryItem(QStringLiteral("userID"))
+                           && query.queryItemValue(QStringLiteral("userID"), QUrl::FullyDecoded) == user
+                           && query.queryItemValue(QStringLiteral("userPWD"), QUrl::FullyDecoded) == password;
+        reply.body = known ? policyBody
+                           : QByteArrayLiteral("{\"Error\":\"INVALID_USER_NAME_OR_PASSWORD\"}");
+        return reply;
+    };
+}
+
+void NetWardenStandIn::closeAll()
+{
+    const QList<QSslSocket *> sockets = findChildren<QSslSocket *>();
+    for (QSslSocket *socket : sockets) {
+        socket->abort();
+        socket->deleteLater();
+    }
+}
+
+void NetWardenStandIn::incomingConnection(qintptr socketDescriptor)
+{
+    auto *socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(socketDescriptor)) {
+        delete socket;
+        return;
+    }
+    socket->setLocalCertificate(cert);
+    socket->setPrivateKey(key);
+    socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    connect(socket, &QSslSocket::encrypted, this, [this]() { ++encryptedCount; });
+    connect(socket, &QSslSocket::readyRead, this, [this, socket]() { readFrom(socket); });
+    connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QAbstractSocket::errorOccurred, socket,
+            [socket](QAbstractSocket::SocketError) { socket->deleteLater(); });
+    socket->startServerEncryption();
+}
+
+void NetWardenStandIn::readFrom(QSslSocket *socket)
+{
+    const QByteArray data = socket->readAll();
+    receivedTotal += data.size();
+    if (socket->property(kAnsweredProperty).toBool())
+        return;
+    QByteArray buffer = socket->property(kBufferProperty).toByteArray() + data;
+    if (buffer.size() > kMaxRequestSize) {
+        socket->abort();
+        return;
+    }
+    Request request;
+    int consumed = 0;
+    if (!parseRequest(buffer, &request, &consumed)) {
+        socket->setProperty(kBufferProperty, buffer);
+        return;
+    }
+    socket->setProperty(kBufferProperty, QByteArray());
+    socket->setProperty(kAnsweredProperty, true);
+    received.append(request);
+    emit requestReceived();
+    answer(socket, respond(request));
+}
+
+void NetWardenStandIn::answer(QSslSocket *socket, const Reply &reply)
+{
+    if (reply.silent)
+        return;
+    if (reply.closeWithoutAnswer) {
+        socket->disconnectFromHost();
+        return;
+    }
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+    head += "Content-Type: application/json\r\n";
+    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+
+    const int count = qMax(1, qMin(reply.pieces, qMax(1, reply.body.size())));
+    const int size = (reply.body.size() + count - 1) / qMax(1, count);
+    QByteArrayList parts;
+    for (int i = 0; i < count; ++i)
+        parts.append(reply.body.mid(i * size, size));
+    parts[0].prepend(head);
+
+    socket->setProperty(kPiecesProperty, QVariant::fromValue(parts));
+    sendNextPiece(socket, reply.pauseMs);
+}
+
+// Writes the first waiting piece; the next one follows after the pause, the
+// connection closes after the last.
+void NetWardenStandIn::sendNextPiece(QSslSocket *socket, int pauseMs)
+{
+    QByteArrayList parts = socket->property(kPiecesProperty).value<QByteArrayList>();
+    if (parts.isEmpty())
+        return;
+    socket->write(parts.takeFirst());
+    socket->flush();
+    socket->setProperty(kPiecesProperty, QVariant::fromValue(parts));
+    if (parts.isEmpty()) {
+        socket->disconnectFromHost();
+        return;
+    }
+    QPointer<QSslSocket> guarded(socket);
+    QTimer::singleShot(pauseMs, this, [this, guarded, pauseMs]() {
+        if (guarded)
+            sendNextPiece(guarded, pauseMs);
+    });
+}

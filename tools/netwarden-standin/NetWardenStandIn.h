@@ -1,0 +1,99 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+#include <QTcpServer>
+
+#include <functional>
+
+class QSslSocket;
+
+// A small stand-in for the NetWarden print-management server: HTTPS on a
+// loopback address, one request per connection. Every request is recorded
+// as it arrived (method, path, headers in order, body); a responder
+// decides the answer. The demo runs it as a program with one account, the
+// tests drive it in-process with answers of their own.
+class NetWardenStandIn : public QTcpServer {
+    Q_OBJECT
+public:
+    struct Request {
+        QByteArray method;
+        QByteArray path;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+        // The value of the first header of that name (case-insensitive); a
+        // null array when there is none.
+        QByteArray header(const QByteArray &name) const;
+        bool hasHeader(const QByteArray &name) const;
+        int headerCount(const QByteArray &name) const;
+    };
+
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        // Sent in this many pieces of about equal size, with pauseMs
+        // between them (the headers go with the first piece).
+        int pieces = 1;
+        int pauseMs = 0;
+        // Keep the connection open and never answer.
+        bool silent = false;
+        // Close the connection without an answer.
+        bool closeWithoutAnswer = false;
+    };
+
+    using Responder = std::function<Reply(const Request &)>;
+
+    static const char *const loginPath;
+
+    explicit NetWardenStandIn(QObject *parent = nullptr);
+    ~NetWardenStandIn() override;
+
+    // Makes a self-signed certificate and its key with the openssl
+    // command in dir ("<name>.crt", "<name>.key"); the common name is
+    // commonName. False with *error set when openssl fails.
+    static bool generateCertificate(const QString &dir, const QString &name, const QString &commonName,
+                                    QString *error);
+    // Loads the certificate and key the server presents from then on.
+    bool loadCertificate(const QString &certificatePath, const QString &keyPath, QString *error);
+    QSslCertificate certificate() const { return cert; }
+
+    // Listens on 127.0.0.1 (port 0: any free port).
+    bool listenOnLoopback(quint16 port = 0);
+
+    void setResponder(const Responder &responder) { respond = responder; }
+    // A responder for one account: a well-formed login of that user with
+    // that password gets policyBody, any other user or password the
+    // refusal body; another method or path gets 404.
+    static Responder accountResponder(const QString &user, const QString &password,
+                                      const QByteArray &policyBody);
+
+    QList<Request> requests() const { return received; }
+    void clearRequests() { received.clear(); }
+    // Connections whose TLS handshake completed, and the bytes that
+    // arrived inside TLS over all connections.
+    int encryptedConnections() const { return encryptedCount; }
+    qint64 receivedBytes() const { return receivedTotal; }
+    // Drops every open connection (a silent answer ends here).
+    void closeAll();
+
+signals:
+    void requestReceived();
+
+protected:
+    void incomingConnection(qintptr socketDescriptor) override;
+
+private:
+    void readFrom(QSslSocket *socket);
+    void answer(QSslSocket *socket, const Reply &reply);
+    void sendNextPiece(QSslSocket *socket, int pauseMs);
+
+    QSslCertificate cert;
+    QSslKey key;
+    Responder respond;
+    QList<Request> received;
+    int encryptedCount = 0;
+    qint64 receivedTotal = 0;
+};
