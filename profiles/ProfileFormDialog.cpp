@@ -40,6 +40,11 @@ ProfileFormDialog::ProfileFormDialog(QWidget *parent)
     grid->addWidget(descriptionLabel, 7, 1);
     grid->addWidget(descriptionEdit, 8, 1);
     grid->addWidget(buttonBox, 10, 1);
+    // The layout fixes the size; the fields are wide enough for the
+    // dialog's minimum of 350 x 200 pixels.
+    nameEdit->setMinimumWidth(330);
+    descriptionEdit->setMinimumSize(330, 50);
+    grid->setRowMinimumHeight(9, 8);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumSize(350, 200);
 }
