@@ -135,6 +135,9 @@ private slots:
     void editDialogAppliesTheSameRules();
     void saveAsWritesProfileAndListsIt();
     void saveFromProfileDialogSelectsNewRow();
+    void modelPpdPath_data();
+    void modelPpdPath();
+    void detailsFromInstalledModelPpd();
     void details_data();
     void details();
     void factoryDefaultDetails();
@@ -251,6 +254,11 @@ void TestProfileDialogs::initTestCase()
     QVERIFY2(bed.addFixtureQueue(QLatin1String(kQueue), QStringLiteral("jorvane-color-finisher.ppd")),
              qPrintable(bed.lastError()));
     QVERIFY2(bed.addFixtureQueue(QStringLiteral("JMono"), QStringLiteral("jorvane-mono-minimal.ppd")),
+             qPrintable(bed.lastError()));
+    // A demo queue, whose model PPD the test setup installs into the
+    // maker's directory.
+    QVERIFY2(bed.addQueue(QStringLiteral("JDemo"),
+                          QStringLiteral(PRINTDECK_SOURCE_DIR "/scripts/demo/jorvane-mono-m4050.ppd")),
              qPrintable(bed.lastError()));
     // The maker's model PPD of the colour queue, under the name a
     // profile's model line leads to.
@@ -448,6 +456,50 @@ void TestProfileDialogs::saveFromProfileDialogSelectsNewRow()
     selectProfileRow(QStringLiteral("Zulu"));
     profiles()->fillProfileTable();
     QCOMPARE(table->currentRow(), 3);
+}
+
+void TestProfileDialogs::modelPpdPath_data()
+{
+    QTest::addColumn<QString>("modelLine");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("blanks") << "[Jorvane VELD C7150]" << "Jorvane_VELD_C7150.ppd";
+    QTest::newRow("B/W and JPDL") << "[Jorvane VELD B/W M30 JPDL]" << "Jorvane_VELD_Monochrome_M30.ppd";
+    QTest::newRow("ZE/VELD and JPSL") << "[ZE/VELD Z1 JPSL]" << "ZE_Z1.ppd";
+    QTest::newRow("other maker's brand kept") << "[Valmonte V2]" << "Valmonte_V2.ppd";
+    // A model line from a file never leads out of the directory.
+    QTest::newRow("path in the line") << "[Jorvane/../../../etc/passwd]" << "";
+}
+
+void TestProfileDialogs::modelPpdPath()
+{
+    QFETCH(QString, modelLine);
+    QFETCH(QString, fileName);
+    QCOMPARE(ProfileDialog::modelPpdPath(modelLine),
+             fileName.isEmpty() ? QString() : ProfileDialog::modelPpdDirectory + fileName);
+}
+
+void TestProfileDialogs::detailsFromInstalledModelPpd()
+{
+    // The maker's directory itself, as the panel uses it.
+    const QString installed = QStringLiteral("/usr/share/jorvane/ppd9.1/");
+    if (!QFile::exists(installed + QStringLiteral("Jorvane_VELD_M4050.ppd")))
+        QSKIP("the demo model PPDs are not installed (scripts/test.sh installs them as root)");
+    struct Restore {
+        QString directory = ProfileDialog::modelPpdDirectory;
+        ~Restore() { ProfileDialog::modelPpdDirectory = directory; }
+    } restore;
+    ProfileDialog::modelPpdDirectory = installed;
+    const int row = rowOf(printerTable(), QStringLiteral("JDemo"));
+    QVERIFY(row >= 0);
+    printerTable()->setCurrentCell(row, 0);
+    setBasic(QStringLiteral("Short edge"), QStringLiteral("A4"));
+    saveAs(QStringLiteral("Demo"), QStringLiteral("demo"));
+    openProfiles();
+    selectProfileRow(QStringLiteral("Demo"));
+    const QStringList tree = treeLines(profiles()->detailsTree());
+    QVERIFY2(tree.contains(QStringLiteral("  Duplex = Short edge")), qPrintable(tree.join('|')));
+    QVERIFY(tree.contains(QStringLiteral("  Description = demo")));
+    QVERIFY2(tree.filter(QStringLiteral("ERROR")).isEmpty(), qPrintable(tree.join('|')));
 }
 
 void TestProfileDialogs::details_data()
