@@ -10,6 +10,8 @@
 #include "printing/LpoptionsWriter.h"
 #include "printing/PasswordPrompt.h"
 #include "printing/PrinterDiscovery.h"
+#include "profiles/ProfileDialog.h"
+#include "profiles/ProfileSaveDialog.h"
 #include "profiles/SettingsStore.h"
 #include "tabs/BookletTab.h"
 #include "tabs/FinishingTab.h"
@@ -107,6 +109,12 @@ JorDialog::JorDialog(QWidget *parent)
     profilesButton->setAccessibleName(QStringLiteral("butProfiles"));
     profilesButton->setEnabled(false);
     makeButtonPassive(profilesButton);
+
+    profileDialog = new ProfileDialog(this, this);
+    profileSaveDialog = new ProfileSaveDialog(this, this);
+    connect(profilesButton, &QPushButton::clicked, profileDialog, &ProfileDialog::fillProfileTable);
+    connect(profilesButton, &QPushButton::clicked, profileDialog, &ProfileDialog::show);
+    connect(saveAsButton, &QPushButton::clicked, profileSaveDialog, &ProfileSaveDialog::show);
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
     buttonBox->setAccessibleName(QStringLiteral("butBoxMain"));
@@ -304,6 +312,11 @@ void JorDialog::installableOptionsWritten()
 {
     if (printerTab)
         printerTab->rememberInstalledValues();
+}
+
+OptionValueMap JorDialog::collectAllOptionValues()
+{
+    return LpoptionsWriter::collectAllOptionValues(*sharedTabs);
 }
 
 void JorDialog::toggleColorMode()

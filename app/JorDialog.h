@@ -1,5 +1,6 @@
 #pragma once
 #include "printing/AuthorizationClient.h"
+#include "profiles/ProfileHost.h"
 
 #include <QDialog>
 #include <QHash>
@@ -15,6 +16,8 @@ class JobTab;
 class JorTabWidget;
 class NWDTab;
 class PrinterTab;
+class ProfileDialog;
+class ProfileSaveDialog;
 class PublishingTab;
 class QDialogButtonBox;
 class QPushButton;
@@ -24,7 +27,7 @@ class WatermarkTab;
 // The panel's main window. Conducts the tabs: tells them when the printer
 // or the profile changes, reruns the conflict passes after every control
 // change, and applies the settings on Apply and OK.
-class JorDialog : public QDialog, public AuthorizationClient {
+class JorDialog : public QDialog, public AuthorizationClient, public ProfileHost {
     Q_OBJECT
 public:
     explicit JorDialog(QWidget *parent = nullptr);
@@ -37,6 +40,9 @@ public:
     // What the root-password prompt reports.
     void setAcceptAllowed(bool allowed) override { acceptAllowed = allowed; }
     void installableOptionsWritten() override;
+
+    // What the profile dialogs ask for: the values of all settings tabs.
+    OptionValueMap collectAllOptionValues() override;
 
     JorTabWidget *tabWidgetPtr() const { return tabWidget; }
     QDialogButtonBox *buttons() const { return buttonBox; }
@@ -52,6 +58,8 @@ public:
     NWDTab *nwdTabPtr() const { return nwdTab; }
     QPushButton *saveAsButtonPtr() const { return saveAsButton; }
     QPushButton *profilesButtonPtr() const { return profilesButton; }
+    ProfileDialog *profileDialogPtr() const { return profileDialog; }
+    ProfileSaveDialog *profileSaveDialogPtr() const { return profileSaveDialog; }
     // Compares the installed destinations with knownPrinters and reloads
     // the printer table when they differ.
     bool checkPrintersChanged();
@@ -71,14 +79,14 @@ public:
 
 public slots:
     void writeTolpoptions();
-    void setConstraints();
+    void setConstraints() override;
     void toggleColorMode();
     void togglePublishingFronAndBackLabel();
     void accept() override;
     void unselectPrinters();
     void slotButtonApply();
     void printerChanged(int row, int collumn, int previousRow, int previousColumn);
-    void profileChanged();
+    void profileChanged() override;
     void reject() override;
     void tabSelected();
 
@@ -102,8 +110,8 @@ private:
 
     QPushButton *saveAsButton = nullptr;
     QPushButton *profilesButton = nullptr;
-    QDialog *profileDialog = nullptr;
-    QDialog *profileSaveDialog = nullptr;
+    ProfileDialog *profileDialog = nullptr;
+    ProfileSaveDialog *profileSaveDialog = nullptr;
     JorTabWidget *tabWidget = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
     QPushButton *helpButton = nullptr;

@@ -40,6 +40,10 @@ if [ "$(id -u)" = 0 ]; then
   # directories, writable by everyone, sticky.
   mkdir -p /usr/share/jorvane
   chmod 1777 /usr/share/jorvane
+  # The maker's model PPDs of the demo queues, where the profile dialog
+  # finds the choice texts of a saved profile.
+  bash "$src/scripts/install-model-ppds.sh" "$src"/scripts/demo/*.ppd \
+    "$src/tests/fixtures/jorvane-color-finisher.ppd"
 
   # ---- jorPPDWrite_H for the demo (root side) --------------------------
   # The installable-option writer is installed here, before dropping to
@@ -100,6 +104,11 @@ if [ ! -d /usr/share/jorvane ]; then
     say "the panel will not be able to keep its settings files"
   fi
 fi
+# Without root this works only while /usr/share/jorvane is writable; the
+# profile details then show "ERROR 3" instead of choice texts.
+bash "$src/scripts/install-model-ppds.sh" "$src"/scripts/demo/*.ppd \
+  "$src/tests/fixtures/jorvane-color-finisher.ppd" 2>/dev/null \
+  || say "cannot install the model PPDs into /usr/share/jorvane/ppd9.1/"
 
 # ---- build -----------------------------------------------------------------
 build=${PRINTDECK_BUILD_ROOT:-$src/build}/demo

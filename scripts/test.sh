@@ -22,6 +22,9 @@ if [ "$(id -u)" = 0 ]; then
   # directories, writable by everyone, sticky.
   mkdir -p /usr/share/jorvane
   chmod 1777 /usr/share/jorvane
+  # The maker's model PPDs (the demo's samples), where the profile dialog
+  # looks up the model a profile was saved for.
+  bash "$src/scripts/install-model-ppds.sh" "$src"/scripts/demo/*.ppd
 
   stage=/var/tmp/printdeck-test
   mkdir -p "$stage/src"
