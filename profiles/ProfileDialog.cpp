@@ -4,6 +4,7 @@
 #include "model/OptionChoice.h"
 #include "model/OptionModel.h"
 #include "model/ProcessState.h"
+#include "model/RotateLabelText.h"
 #include "model/jOption.h"
 #include "profiles/ProfileEditDialog.h"
 #include "profiles/ProfileFiles.h"
@@ -29,26 +30,6 @@
 #include <memory>
 
 namespace {
-
-// TODO(integration): use rotateLabelText()
-// The title of the 180-degree rotation setting by the language of the
-// system locale; it is not translated through the catalogues.
-QString rotateLabelText()
-{
-    static const struct {
-        const char *language;
-        const char *text;
-    } table[] = {
-        {"en", "Rotate 180°"}, {"fr", "Tourner 180°"}, {"de", "Rotiert 180°"},
-        {"it", "Ruotato 180°"}, {"pt", "Girar 180°"},   {"es", "Girado 180°"},
-    };
-    const QString language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
-    for (const auto &entry : table) {
-        if (language == QLatin1String(entry.language))
-            return QString::fromUtf8(entry.text);
-    }
-    return QString::fromUtf8("Rotate 180°");
-}
 
 const char kGenericMarker[] = "Generic";
 const char kJpslMarker[] = "JPSL";

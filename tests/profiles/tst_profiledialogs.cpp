@@ -499,7 +499,10 @@ void TestProfileDialogs::detailsFromInstalledModelPpd()
     const QStringList tree = treeLines(profiles()->detailsTree());
     QVERIFY2(tree.contains(QStringLiteral("  Duplex = Short edge")), qPrintable(tree.join('|')));
     QVERIFY(tree.contains(QStringLiteral("  Description = demo")));
-    QVERIFY2(tree.filter(QStringLiteral("ERROR")).isEmpty(), qPrintable(tree.join('|')));
+    // The model PPD was found: no row falls back to "ERROR 3". (Keys the
+    // demo model lacks, such as the colour adjustment the Imaging tab
+    // always stores, read "ERROR 2" as they should.)
+    QVERIFY2(tree.filter(QStringLiteral("ERROR 3")).isEmpty(), qPrintable(tree.join('|')));
 }
 
 void TestProfileDialogs::details_data()
