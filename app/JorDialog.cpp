@@ -438,6 +438,8 @@ void JorDialog::printerChanged(int row, int collumn, int previousRow, int previo
     profilesButton->setEnabled(true);
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
     buttonBox->button(QDialogButtonBox::Apply)->setEnabled(true);
+    if (printerTab)
+        printerTab->finishStatusRefresh();
 }
 
 void JorDialog::profileChanged()

@@ -15,6 +15,45 @@ const int kLpstatTimeoutMs = 30000;
 // Status texts keep at most this many characters of lpstat's output.
 const int kStatusTextLimit = 1022;
 
+} // namespace
+
+// One lpstat run (no shell). start() returns at once; finish() waits for
+// the output, so other work can go on while lpstat talks to the server.
+class LpstatRun {
+public:
+    ~LpstatRun()
+    {
+        // A run nobody waits for any more is not left behind.
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(1000);
+        }
+    }
+    void start(const QStringList &arguments)
+    {
+        process.start(QStringLiteral("lpstat"), arguments, QIODevice::ReadOnly);
+    }
+    // Answers false when lpstat could not be started.
+    bool finish(QByteArray *out, QByteArray *err)
+    {
+        if (!process.waitForStarted(kLpstatTimeoutMs))
+            return false;
+        if (!process.waitForFinished(kLpstatTimeoutMs)) {
+            process.kill();
+            process.waitForFinished(1000);
+        }
+        *out = process.readAllStandardOutput();
+        if (err)
+            *err = process.readAllStandardError();
+        return true;
+    }
+
+private:
+    QProcess process;
+};
+
+namespace {
+
 const char *const kMakerFilters[] = {"jorfilter_H", "jorfilter_ras_H", "jorfilter_pdf_H",
                                      "jorfilter_jpsl_H"};
 
@@ -56,33 +95,6 @@ QString joinedLines(const QByteArray &output)
     text.remove(QLatin1Char('\n'));
     return text.left(kStatusTextLimit);
 }
-
-// One lpstat run (no shell). start() returns at once; finish() waits for
-// the output, so other work can go on while lpstat talks to the server.
-class LpstatRun {
-public:
-    void start(const QStringList &arguments)
-    {
-        process.start(QStringLiteral("lpstat"), arguments, QIODevice::ReadOnly);
-    }
-    // Answers false when lpstat could not be started.
-    bool finish(QByteArray *out, QByteArray *err)
-    {
-        if (!process.waitForStarted(kLpstatTimeoutMs))
-            return false;
-        if (!process.waitForFinished(kLpstatTimeoutMs)) {
-            process.kill();
-            process.waitForFinished(1000);
-        }
-        *out = process.readAllStandardOutput();
-        if (err)
-            *err = process.readAllStandardError();
-        return true;
-    }
-
-private:
-    QProcess process;
-};
 
 bool runLpstat(const QStringList &arguments, QByteArray *out, QByteArray *err)
 {
@@ -193,12 +205,29 @@ QHash<QString, QString> PrinterDiscovery::printerStatusTexts(const QStringList &
 {
     if (queues.isEmpty())
         return QHash<QString, QString>();
-    LpstatRun run;
-    run.start({QStringLiteral("-p")});
+    StatusRun run(queues);
     // The names of all queues, asked for while lpstat runs: they tell the
     // name in each heading line from the words around it.
-    const QSet<QString> names = currentPrinterNames();
-    return statusTextsFromRun(&run, queues, names);
+    return run.finish(currentPrinterNames());
+}
+
+PrinterDiscovery::StatusRun::StatusRun(const QStringList &queues_) : queues(queues_)
+{
+    if (queues.isEmpty())
+        return;
+    run = std::make_unique<LpstatRun>();
+    run->start({QStringLiteral("-p")});
+}
+
+PrinterDiscovery::StatusRun::~StatusRun() = default;
+
+QHash<QString, QString> PrinterDiscovery::StatusRun::finish(const QSet<QString> &names)
+{
+    if (!run)
+        return QHash<QString, QString>();
+    const QHash<QString, QString> texts = statusTextsFromRun(run.get(), queues, names);
+    run.reset();
+    return texts;
 }
 
 QHash<QString, QByteArray> PrinterDiscovery::statusLinesByQueue(const QByteArray &lpstatOutput,

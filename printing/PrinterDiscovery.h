@@ -3,6 +3,11 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class LpstatRun;
 
 // Which CUPS destinations the panel lists, and their state.
 class PrinterDiscovery {
@@ -24,6 +29,24 @@ public:
     static QString printerStatusText(const QString &queue);
     // The same for many queues with one lpstat run.
     static QHash<QString, QString> printerStatusTexts(const QStringList &queues);
+
+    // One "lpstat -p" run over many queues that goes on while the caller
+    // works (lpstat mostly waits for the server); finish() waits for it
+    // and answers the status word of each queue.
+    class StatusRun {
+    public:
+        explicit StatusRun(const QStringList &queues);
+        ~StatusRun();
+        StatusRun(const StatusRun &) = delete;
+        StatusRun &operator=(const StatusRun &) = delete;
+        // `names`: the names of all destinations, which tell the queues
+        // apart in lpstat's sentences.
+        QHash<QString, QString> finish(const QSet<QString> &names);
+
+    private:
+        QStringList queues;
+        std::unique_ptr<LpstatRun> run;
+    };
     // Splits the output of one "lpstat -p" run over all queues into the
     // lines of each queue (its heading and continuation lines, joined by
     // line feeds), whatever the language it is in. `names` are

@@ -150,24 +150,36 @@ void PrinterTab::printerChanging()
     printerTable->setHorizontalHeaderLabels({tr("Printers"), tr("Destination"), tr("Status")});
     tabTitle = tr("Printer");
 
+    // The status column is refreshed by one lpstat run that goes on while
+    // the dialog loads the new printer; finishStatusRefresh() fills it in.
     QStringList queues;
     for (int row = 0; row < printerTable->rowCount(); ++row)
         if (QTableWidgetItem *item = printerTable->item(row, 0))
             queues.append(item->text());
-    const QHash<QString, QString> status = PrinterDiscovery::printerStatusTexts(queues);
+    pendingStatus = std::make_unique<PrinterDiscovery::StatusRun>(queues);
+
+    rootWarning->setText(tr("Root access is required to make changes to installable options"));
+    installedCaption->setText(tr("Installed options"));
+}
+
+void PrinterTab::finishStatusRefresh()
+{
+    if (!pendingStatus)
+        return;
+    const QHash<QString, QString> status = pendingStatus->finish(knownPrinters);
+    pendingStatus.reset();
     for (int row = 0; row < printerTable->rowCount(); ++row) {
         QTableWidgetItem *item = printerTable->item(row, 0);
         if (!item)
             continue;
-        const QString text = status.value(item->text());
+        const auto text = status.constFind(item->text());
+        if (text == status.constEnd())
+            continue;
         if (QTableWidgetItem *cell = printerTable->item(row, 2))
-            cell->setText(text);
+            cell->setText(*text);
         else
-            printerTable->setItem(row, 2, new QTableWidgetItem(text));
+            printerTable->setItem(row, 2, new QTableWidgetItem(*text));
     }
-
-    rootWarning->setText(tr("Root access is required to make changes to installable options"));
-    installedCaption->setText(tr("Installed options"));
 }
 
 void PrinterTab::reload()
@@ -323,6 +335,8 @@ void PrinterTab::buildPrinterTable()
 
 void PrinterTab::reloadPrinterTable()
 {
+    // The reload reads every status afresh.
+    pendingStatus.reset();
     const bool tableWasBlocked = printerTable->blockSignals(true);
     blockControlSignals(true);
 

@@ -1,8 +1,11 @@
 #pragma once
+#include "printing/PrinterDiscovery.h"
 #include "ui/Tab.h"
 #include <QHash>
 #include <QList>
 #include <QPointer>
+
+#include <memory>
 
 class QGridLayout;
 class QLabel;
@@ -25,6 +28,9 @@ public:
     void connectComboBox(QComboBox *comboBox) override;
     void connectCheckBox(QCheckBox *checkBox) override;
     void printerChanging() override;
+    // Fills the status column from the lpstat run printerChanging started
+    // (waits for it); nothing when none is pending.
+    void finishStatusRefresh();
     void reload() override;
     virtual void refreshMarks();
 
@@ -43,6 +49,7 @@ public slots:
     void checkForChanges(int value);
 
 private:
+    std::unique_ptr<PrinterDiscovery::StatusRun> pendingStatus;
     void buildInstalledOptions();
     void removeInstalledControls();
     void freeRetiredControls();

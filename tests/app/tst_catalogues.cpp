@@ -1,28 +1,43 @@
 // Every text the sources mark for translation must be in each committed
-// catalogue source (resources/translations/*.ts): lupdate runs over the
-// sources into a temporary catalogue, which is compared with them.
-// scripts/update-translations.sh brings the catalogues up to date.
+// catalogue source (resources/translations/*.ts), translated in the five
+// translated catalogues, and no catalogue may keep a text the sources no
+// longer have: lupdate runs over the sources into a temporary catalogue,
+// which is compared with them. scripts/update-translations.sh brings the
+// catalogues up to date. Each compiled catalogue of the resources then
+// translates a sample of every context as its source says.
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
-// "context | source | disambiguation" of every message of a .ts file.
-QSet<QString> messagesOf(const QString &path, QString *error)
+struct Entry {
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // "unfinished", "obsolete", "vanished" or empty
+};
+
+// Every message of a .ts file by "context | source | disambiguation".
+QHash<QString, Entry> messagesOf(const QString &path, QString *error)
 {
-    QSet<QString> result;
+    QHash<QString, Entry> result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("cannot read ") + path;
         return result;
     }
     QXmlStreamReader xml(&file);
-    QString context, source, comment;
+    QString context, comment;
+    Entry entry;
     bool inMessage = false;
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
@@ -34,21 +49,34 @@ QSet<QString> messagesOf(const QString &path, QString *error)
                 context = xml.readElementText();
             } else if (name == QLatin1String("message")) {
                 inMessage = true;
-                source.clear();
+                entry = Entry();
+                entry.context = context;
                 comment.clear();
             } else if (name == QLatin1String("source") && inMessage) {
-                source = xml.readElementText();
+                entry.source = xml.readElementText();
             } else if (name == QLatin1String("comment") && inMessage) {
                 comment = xml.readElementText();
+            } else if (name == QLatin1String("translation") && inMessage) {
+                entry.type = xml.attributes().value(QStringLiteral("type")).toString();
+                entry.translation = xml.readElementText();
             }
         } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("message")) {
             inMessage = false;
-            result.insert(context + QStringLiteral(" | ") + source + QStringLiteral(" | ") + comment);
+            result.insert(entry.context + QStringLiteral(" | ") + entry.source + QStringLiteral(" | ") + comment,
+                          entry);
         }
     }
     if (xml.hasError())
         *error = path + QStringLiteral(": ") + xml.errorString();
     return result;
+}
+
+const char *const kCodes[] = {"en", "fr", "de", "it", "pt", "es"};
+const char *const kAliases[] = {"english", "french", "german", "italian", "portuguese", "spanish"};
+
+QString cataloguePath(const QString &code)
+{
+    return QStringLiteral(PRINTDECK_SOURCE_DIR "/resources/translations/printdeck_%1.ts").arg(code);
 }
 
 } // namespace
@@ -60,6 +88,8 @@ private slots:
     void initTestCase();
     void cataloguesHoldEverySourceText_data();
     void cataloguesHoldEverySourceText();
+    void compiledCataloguesTranslateEveryContext_data();
+    void compiledCataloguesTranslateEveryContext();
 
 private:
     QTemporaryDir workDir;
@@ -84,8 +114,9 @@ void TestCatalogues::initTestCase()
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
              lupdate.readAll().constData());
     QString error;
-    sourceTexts = messagesOf(probe, &error);
+    const QHash<QString, Entry> probed = messagesOf(probe, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
+    sourceTexts = QSet<QString>(probed.keyBegin(), probed.keyEnd());
     // The panel's own dialogs are among the texts found.
     QVERIFY(sourceTexts.contains(QStringLiteral("JorDialog | Settings applied. | ")));
     QVERIFY(sourceTexts.contains(QStringLiteral("TelemetryDialog | Data Collection | ")));
@@ -94,25 +125,89 @@ void TestCatalogues::initTestCase()
 
 void TestCatalogues::cataloguesHoldEverySourceText_data()
 {
-    QTest::addColumn<QString>("catalogue");
-    for (const char *code : {"en", "fr", "de", "it", "pt", "es"})
-        QTest::newRow(code) << QStringLiteral(PRINTDECK_SOURCE_DIR "/resources/translations/printdeck_%1.ts")
-                                   .arg(QLatin1String(code));
+    QTest::addColumn<QString>("code");
+    for (const char *code : kCodes)
+        QTest::newRow(code) << QString::fromLatin1(code);
 }
 
 void TestCatalogues::cataloguesHoldEverySourceText()
 {
-    QFETCH(QString, catalogue);
+    QFETCH(QString, code);
+    const QString catalogue = cataloguePath(code);
     QString error;
-    const QSet<QString> committed = messagesOf(catalogue, &error);
+    const QHash<QString, Entry> committed = messagesOf(catalogue, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QStringList missing = QSet<QString>(sourceTexts).subtract(committed).values();
+    const QString name = QFileInfo(catalogue).fileName();
+
+    QStringList missing = QSet<QString>(sourceTexts).subtract(QSet<QString>(committed.keyBegin(), committed.keyEnd())).values();
     missing.sort();
     QVERIFY2(missing.isEmpty(),
              qPrintable(QStringLiteral("%1 lacks %2 text(s); run scripts/update-translations.sh:\n  %3")
-                            .arg(QFileInfo(catalogue).fileName())
+                            .arg(name)
                             .arg(missing.size())
                             .arg(missing.join(QStringLiteral("\n  ")))));
+
+    // Nothing left over from texts the sources dropped, and (but in the
+    // English catalogue, whose source texts are shown as they are) no
+    // text without its translation.
+    QStringList stale;
+    QStringList unfinished;
+    for (auto it = committed.cbegin(); it != committed.cend(); ++it) {
+        if (!sourceTexts.contains(it.key()) || it->type == QLatin1String("obsolete")
+            || it->type == QLatin1String("vanished"))
+            stale << it.key();
+        else if (code != QLatin1String("en")
+                 && (it->type == QLatin1String("unfinished") || it->translation.isEmpty()))
+            unfinished << it.key();
+    }
+    stale.sort();
+    unfinished.sort();
+    QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("%1 keeps texts the sources no longer have:\n  %2")
+                                             .arg(name, stale.join(QStringLiteral("\n  ")))));
+    QVERIFY2(unfinished.isEmpty(), qPrintable(QStringLiteral("%1 has %2 untranslated text(s):\n  %3")
+                                                  .arg(name)
+                                                  .arg(unfinished.size())
+                                                  .arg(unfinished.join(QStringLiteral("\n  ")))));
+}
+
+void TestCatalogues::compiledCataloguesTranslateEveryContext_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("resource");
+    for (int i = 1; i < 6; ++i)
+        QTest::newRow(kCodes[i]) << QString::fromLatin1(kCodes[i])
+                                 << QStringLiteral(":/strings/") + QLatin1String(kAliases[i]);
+}
+
+void TestCatalogues::compiledCataloguesTranslateEveryContext()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, resource);
+    QTranslator translator;
+    QVERIFY2(translator.load(resource), qPrintable(resource));
+    QString error;
+    const QHash<QString, Entry> committed = messagesOf(cataloguePath(code), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    // Up to three texts of every context, and the first and last of each.
+    QHash<QString, QList<Entry>> byContext;
+    for (const Entry &entry : committed)
+        byContext[entry.context].append(entry);
+    QVERIFY(byContext.contains(QStringLiteral("JorDialog")));
+    QVERIFY(byContext.contains(QStringLiteral("QObject")));
+    for (auto it = byContext.begin(); it != byContext.end(); ++it) {
+        QList<Entry> &entries = it.value();
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry &a, const Entry &b) { return a.source < b.source; });
+        const QList<int> picks{0, int(entries.size()) / 2, int(entries.size()) - 1};
+        for (int pick : picks) {
+            const Entry &entry = entries.at(pick);
+            const QString got = translator.translate(entry.context.toUtf8().constData(),
+                                                     entry.source.toUtf8().constData());
+            QVERIFY2(got == entry.translation,
+                     qPrintable(QStringLiteral("%1 | %2: got \"%3\"").arg(entry.context, entry.source, got)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCatalogues)

@@ -431,6 +431,7 @@ void TestPrinterTab::printerChangingRefreshesStatus()
     QCOMPARE(table->item(rowOf(table, "JMono"), 2)->text(), QStringLiteral("Idle"));
     QVERIFY(bed.pauseQueue("JMono"));
     tab->printerChanging();
+    tab->finishStatusRefresh();
     QCOMPARE(table->item(rowOf(table, "JMono"), 2)->text(), QStringLiteral("Paused"));
     QCOMPARE(table->item(rowOf(table, "JColor"), 2)->text(), QStringLiteral("Idle"));
     QVERIFY(bed.resumeQueue("JMono"));
