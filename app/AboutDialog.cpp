@@ -56,8 +56,8 @@ QPixmap AboutDialog::aboutPicture()
     painter.drawText(QPoint(20, 200), tr("Version") + QStringLiteral(" ") + productVersion());
     painter.setFont(QFont(QStringLiteral("Tahoma"), 7));
     painter.drawText(QPoint(20, 280),
-                     QStringLiteral("Copyright \u00a9 Jorvane. All rights reserved."));
+                     QStringLiteral("\u00a9 2026 Jorvane. Printdeck is part of the Jorvane printer software."));
     painter.drawText(QPoint(20, 295),
-                     QStringLiteral("Jorvane and ZE_VELD are trademarks of Jorvane."));
+                     QStringLiteral("This program uses open-source components; see Legal notices."));
     return picture;
 }

@@ -79,6 +79,15 @@ void textLines(QPainter &p, const Look &look, const QRectF &r, int count)
     }
 }
 
+// The bound edge of a sheet, drawn as a thick accent line.
+void bindingEdge(QPainter &p, const Look &look, const QPointF &from, const QPointF &to)
+{
+    QPen pen(look.accent, 3.4);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLine(from, to);
+}
+
 void arrowHead(QPainter &p, const QPointF &tip, qreal angleDeg, qreal size, const QColor &color)
 {
     const qreal a = qDegreesToRadians(angleDeg);
@@ -219,53 +228,64 @@ bool drawPictogram(QPainter &p, const QString &base, const Look &look)
         page(p, look, QRectF(12, 6, 26, 36));
         label(p, QRectF(12, 12, 26, 28), QStringLiteral("1"), 16, look.ink);
     } else if (base == QLatin1String("duplex-long")) {
-        page(p, look, QRectF(5, 9, 20, 30));
-        page(p, look, QRectF(23, 9, 20, 30));
-        label(p, QRectF(5, 14, 20, 24), QStringLiteral("1"), 12, look.ink);
-        label(p, QRectF(23, 14, 20, 24), QStringLiteral("2"), 12, look.ink);
-        curvedArrow(p, QPointF(24, 9), 8, 160, -140, look.accent);
+        // Two portrait pages joined at their long side, turned over that edge.
+        page(p, look, QRectF(5, 12, 19, 29));
+        page(p, look, QRectF(24, 12, 19, 29));
+        bindingEdge(p, look, QPointF(24, 12), QPointF(24, 41));
+        label(p, QRectF(5, 17, 19, 24), QStringLiteral("1"), 12, look.ink);
+        label(p, QRectF(24, 17, 19, 24), QStringLiteral("2"), 12, look.ink);
+        curvedArrow(p, QPointF(24, 11), 8, 165, -150, look.accent);
     } else if (base == QLatin1String("duplex-short")) {
-        page(p, look, QRectF(9, 4, 30, 19));
-        page(p, look, QRectF(9, 26, 30, 19));
-        label(p, QRectF(9, 4, 30, 19), QStringLiteral("1"), 11, look.ink);
-        label(p, QRectF(9, 26, 30, 19), QStringLiteral("2"), 11, look.ink);
-        curvedArrow(p, QPointF(39, 24), 7, 110, -220, look.accent);
+        // Two portrait pages joined at their short side, turned over that edge.
+        page(p, look, QRectF(7, 3, 19, 21));
+        page(p, look, QRectF(7, 24, 19, 21));
+        bindingEdge(p, look, QPointF(7, 24), QPointF(26, 24));
+        label(p, QRectF(7, 6, 19, 18), QStringLiteral("1"), 11, look.ink);
+        label(p, QRectF(7, 27, 19, 18), QStringLiteral("2"), 11, look.ink);
+        curvedArrow(p, QPointF(27, 24), 9, 75, -150, look.accent);
     } else if (base == QLatin1String("booklet-off")) {
         page(p, look, QRectF(13, 6, 24, 36));
         textLines(p, look, QRectF(17, 12, 16, 26), 4);
     } else if (base == QLatin1String("booklet-left") || base == QLatin1String("booklet-right")) {
-        // An open booklet; the arrow shows the reading direction.
-        QPainterPath left, right;
-        left.moveTo(24, 12);
-        left.cubicTo(18, 8, 10, 8, 5, 10);
-        left.lineTo(5, 36);
-        left.cubicTo(10, 34, 18, 34, 24, 38);
-        left.closeSubpath();
-        right.moveTo(24, 12);
-        right.cubicTo(30, 8, 38, 8, 43, 10);
-        right.lineTo(43, 36);
-        right.cubicTo(38, 34, 30, 34, 24, 38);
-        right.closeSubpath();
-        p.setPen(inkPen(look, 1.6));
-        p.setBrush(look.paper);
-        p.drawPath(left);
-        p.drawPath(right);
-        if (base == QLatin1String("booklet-left"))
-            arrow(p, QPointF(34, 44), QPointF(14, 44), look.accent);
-        else
-            arrow(p, QPointF(14, 44), QPointF(34, 44), look.accent);
+        // A closed booklet seen from the front: the page edges show on the
+        // open side, the stapled spine on the bound side.
+        p.save();
+        if (base == QLatin1String("booklet-right")) {
+            p.translate(48, 0);
+            p.scale(-1, 1);
+        }
+        sheet(p, look, QRectF(13, 10, 28, 34));
+        sheet(p, look, QRectF(11, 8, 28, 34));
+        sheet(p, look, QRectF(9, 6, 28, 34));
+        textLines(p, look, QRectF(16, 12, 16, 22), 4);
+        p.setPen(inkPen(look, 1.2));
+        p.setBrush(look.accent);
+        p.drawRect(QRectF(6, 6, 7, 34));
+        p.setBrush(Qt::NoBrush);
+        QPen stapleMark(Qt::white, 2.0);
+        stapleMark.setCapStyle(Qt::FlatCap);
+        p.setPen(stapleMark);
+        p.drawLine(QPointF(9.5, 13), QPointF(9.5, 19));
+        p.drawLine(QPointF(9.5, 27), QPointF(9.5, 33));
+        p.restore();
     } else if (base == QLatin1String("collate-on") || base == QLatin1String("collate-off")) {
+        // Two copies of a two-page document as they leave the printer:
+        // collated they come out as 1 2 / 1 2, uncollated as 1 1 / 2 2.
         const bool on = base == QLatin1String("collate-on");
-        const QStringList texts = on ? QStringList{"3", "2", "1"} : QStringList{"1", "1", "1"};
         for (int set = 0; set < 2; ++set) {
-            for (int i = 0; i < 3; ++i) {
-                QRectF r(4 + set * 22 + i * 3, 14 - i * 4 + 8, 16, 20);
-                sheet(p, look, r);
-                if (i == 2) {
-                    QString t = on ? texts[i] : QString::number(set + 1);
-                    label(p, r, t, 10, look.ink);
-                }
-            }
+            const qreal x = 3 + set * 23;
+            const QRectF back(x, 6, 14, 20);
+            const QRectF front(x + 6, 17, 14, 20);
+            const QString backText = on ? QStringLiteral("1") : QString::number(set + 1);
+            const QString frontText = on ? QStringLiteral("2") : QString::number(set + 1);
+            sheet(p, look, back);
+            label(p, QRectF(back.left(), back.top(), back.width(), 11), backText, 10, look.ink);
+            sheet(p, look, front);
+            label(p, front, frontText, 11, look.ink);
+            QPen bracket(look.accent, 2.4);
+            bracket.setCapStyle(Qt::RoundCap);
+            p.setPen(bracket);
+            p.drawLine(QPointF(x, 43), QPointF(x + 20, 43));
         }
     } else if (base == QLatin1String("color") || base == QLatin1String("monochrome")) {
         const bool color = base == QLatin1String("color");
@@ -313,12 +333,41 @@ bool drawPictogram(QPainter &p, const QString &base, const Look &look)
         stack(p, look, QPointF(6, 26), 28, 16, 3);
         stack(p, look, QPointF(14, 12), 16, 26, 2, look.accent.lighter(160));
     } else if (base == QLatin1String("sparline-on") || base == QLatin1String("sparline-off")) {
-        stack(p, look, QPointF(8, 30), 30, 12, 2);
-        stack(p, look, QPointF(8, 14), 30, 12, 2);
-        if (base == QLatin1String("sparline-on")) {
-            QPen pen(look.accent, 3.0);
-            p.setPen(pen);
-            p.drawLine(QPointF(6, 24), QPointF(44, 24));
+        // A drop of toner: full and dark without saving, half full and
+        // light with a leaf while toner is saved.
+        const bool on = base == QLatin1String("sparline-on");
+        QPainterPath drop;
+        drop.moveTo(22, 4);
+        drop.cubicTo(26, 12, 36, 21, 36, 30);
+        drop.cubicTo(36, 38, 30, 44, 22, 44);
+        drop.cubicTo(14, 44, 8, 38, 8, 30);
+        drop.cubicTo(8, 21, 18, 12, 22, 4);
+        drop.closeSubpath();
+        p.setPen(Qt::NoPen);
+        if (on) {
+            p.save();
+            p.setClipRect(QRectF(0, 29, 48, 19));
+            p.setBrush(QColor(150, 150, 150));
+            p.drawPath(drop);
+            p.restore();
+        } else {
+            p.setBrush(QColor(45, 45, 45));
+            p.drawPath(drop);
+        }
+        p.setPen(inkPen(look, 1.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(drop);
+        if (on) {
+            QPainterPath leaf;
+            leaf.moveTo(30, 44);
+            leaf.cubicTo(30, 32, 38, 26, 46, 25);
+            leaf.cubicTo(46, 35, 40, 44, 30, 44);
+            leaf.closeSubpath();
+            p.setPen(QPen(QColor(30, 120, 40), 1.2));
+            p.setBrush(QColor(70, 170, 70));
+            p.drawPath(leaf);
+            p.drawLine(QPointF(31, 43), QPointF(42, 30));
+            p.setBrush(Qt::NoBrush);
         }
     } else if (base == QLatin1String("bifold")) {
         QPolygonF left, right;
@@ -434,20 +483,40 @@ bool drawPictogram(QPainter &p, const QString &base, const Look &look)
         page(p, look, QRectF(10, 4, 28, 40));
         textLines(p, look, QRectF(15, 12, 18, 26), 5);
     } else if (base == QLatin1String("tab-layout")) {
-        sheet(p, look, QRectF(6, 4, 36, 40));
-        p.setPen(QPen(look.accent, 2.0));
-        p.setBrush(look.accent.lighter(160));
-        p.drawRect(QRectF(10, 8, 12, 14));
-        p.drawRect(QRectF(26, 8, 12, 14));
-        p.drawRect(QRectF(10, 26, 12, 14));
-        p.drawRect(QRectF(26, 26, 12, 14));
+        // An open booklet.
+        QPainterPath book;
+        book.moveTo(24, 10);
+        book.cubicTo(18, 6, 10, 6, 3, 8);
+        book.lineTo(3, 40);
+        book.cubicTo(10, 38, 18, 38, 24, 42);
+        book.cubicTo(30, 38, 38, 38, 45, 40);
+        book.lineTo(45, 8);
+        book.cubicTo(38, 6, 30, 6, 24, 10);
+        book.closeSubpath();
+        p.setPen(inkPen(look, 2.4));
+        p.setBrush(look.paper);
+        p.drawPath(book);
         p.setBrush(Qt::NoBrush);
+        bindingEdge(p, look, QPointF(24, 10), QPointF(24, 42));
+        QPen lines(look.ink.lighter(170), 2.2);
+        p.setPen(lines);
+        for (int i = 0; i < 3; ++i) {
+            p.drawLine(QPointF(8, 17 + i * 7), QPointF(19, 17 + i * 7));
+            p.drawLine(QPointF(29, 17 + i * 7), QPointF(40, 17 + i * 7));
+        }
     } else if (base == QLatin1String("tab-finishing")) {
-        stack(p, look, QPointF(8, 14), 28, 30, 3);
-        QPen pen(look.accent, 4.0);
+        // A small stack of sheets, stapled in the corner and punched.
+        sheet(p, look, QRectF(14, 4, 28, 38));
+        sheet(p, look, QRectF(8, 9, 28, 37));
+        p.setPen(Qt::NoPen);
+        p.setBrush(look.ink);
+        p.drawEllipse(QPointF(14.5, 27), 3, 3);
+        p.drawEllipse(QPointF(14.5, 38), 3, 3);
+        p.setBrush(Qt::NoBrush);
+        QPen pen(look.accent, 5.0);
         pen.setCapStyle(Qt::RoundCap);
         p.setPen(pen);
-        p.drawLine(QPointF(15, 16), QPointF(24, 8));
+        p.drawLine(QPointF(12, 18), QPointF(21, 10));
     } else if (base == QLatin1String("tab-imaging")) {
         sheet(p, look, QRectF(4, 8, 40, 32));
         p.setPen(Qt::NoPen);
@@ -458,22 +527,20 @@ bool drawPictogram(QPainter &p, const QString &base, const Look &look)
         p.drawEllipse(QPointF(34, 16), 4, 4);
         p.setBrush(Qt::NoBrush);
     } else if (base == QLatin1String("tab-publishing")) {
-        QPainterPath book;
-        book.moveTo(24, 10);
-        book.cubicTo(18, 6, 10, 6, 4, 8);
-        book.lineTo(4, 40);
-        book.cubicTo(10, 38, 18, 38, 24, 42);
-        book.cubicTo(30, 38, 38, 38, 44, 40);
-        book.lineTo(44, 8);
-        book.cubicTo(38, 6, 30, 6, 24, 10);
-        book.closeSubpath();
-        p.setPen(inkPen(look, 1.8));
-        p.setBrush(look.paper);
-        p.drawPath(book);
-        p.drawLine(QPointF(24, 10), QPointF(24, 42));
+        // A document with a coloured cover and an inserted sheet whose tab
+        // sticks out at the side.
+        // The cover is orange so that it stands out on the blue of the
+        // selected tab.
+        sheet(p, look, QRectF(14, 4, 28, 36));
+        p.setPen(inkPen(look, 2.0));
+        p.setBrush(look.accent);
+        p.drawRect(QRectF(10, 8, 35, 36));
         p.setBrush(Qt::NoBrush);
-        textLines(p, look, QRectF(8, 12, 12, 22), 3);
-        textLines(p, look, QRectF(28, 12, 12, 22), 3);
+        sheet(p, look, QRectF(6, 12, 30, 34), QColor(245, 150, 20));
+        QPen lines(Qt::white, 2.4);
+        p.setPen(lines);
+        p.drawLine(QPointF(11, 21), QPointF(30, 21));
+        p.drawLine(QPointF(11, 28), QPointF(25, 28));
     } else if (base == QLatin1String("tab-job")) {
         p.setPen(inkPen(look, 1.8));
         p.setBrush(look.paper);
@@ -490,17 +557,20 @@ bool drawPictogram(QPainter &p, const QString &base, const Look &look)
         label(p, QRectF(-16, -12, 32, 24), QStringLiteral("W"), 22, look.accent);
         p.restore();
     } else if (base == QLatin1String("tab-nwd")) {
-        p.setPen(inkPen(look, 1.6));
+        // The print-management server with the shield of its policies.
+        p.setPen(inkPen(look, 2.0));
         p.setBrush(look.paper);
-        p.drawRect(QRectF(16, 4, 16, 12));
-        p.drawRect(QRectF(4, 32, 14, 11));
-        p.drawRect(QRectF(30, 32, 14, 11));
+        p.drawRoundedRect(QRectF(3, 6, 28, 14), 2, 2);
+        p.drawRoundedRect(QRectF(3, 24, 28, 14), 2, 2);
+        p.setBrush(look.accent);
+        p.drawEllipse(QPointF(25, 13), 2.2, 2.2);
+        p.drawEllipse(QPointF(25, 31), 2.2, 2.2);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(look.accent, 2.4));
-        p.drawLine(QPointF(24, 16), QPointF(24, 25));
-        p.drawLine(QPointF(11, 25), QPointF(37, 25));
-        p.drawLine(QPointF(11, 25), QPointF(11, 32));
-        p.drawLine(QPointF(37, 25), QPointF(37, 32));
+        shield(p, look, QRectF(24, 16, 22, 30), QColor(8, 104, 150));
+        QPen tick(Qt::white, 3.0);
+        tick.setCapStyle(Qt::RoundCap);
+        p.setPen(tick);
+        p.drawPolyline(QPolygonF() << QPointF(29, 30) << QPointF(34, 35) << QPointF(41, 25));
     } else if (base == QLatin1String("appicon") || base == QLatin1String("appicon_ze")
                || base == QLatin1String("appicon_valmonte")) {
         QColor tile = base == QLatin1String("appicon_valmonte") ? QColor(40, 140, 90) : QColor(10, 155, 205);
