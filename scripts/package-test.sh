@@ -112,12 +112,13 @@ if [ $# -ge 1 ]; then
   [ -f "$build/CPackConfig.cmake" ] || die "$build is not a configured Printdeck build directory"
 else
   build=$src/build/package
-  cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPRINTDECK_BENCH=OFF >/dev/null
+  cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPRINTDECK_BENCH=OFF >/dev/null \
+    || die "cannot configure $build"
 fi
 owner=$(stat -c %U "$build")
 echo "== package: build ($build, as $owner) =="
-as_user "$owner" cmake --build "$build" -j"$(nproc)" -- --no-print-directory >/dev/null \
-  || die "the build failed (run cmake --build $build to see why)"
+as_user "$owner" cmake --build "$build" -j"$(nproc)" -- --no-print-directory >"$work/build.log" 2>&1 \
+  || { tail -n 40 "$work/build.log" >&2; die "the build failed"; }
 out=$work/out
 mkdir "$out"
 chown "$owner:" "$out"
