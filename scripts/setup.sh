@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-apps imagemagick fonts-dejavu-core
   sudo passwd util-linux procps
   hp-ppd
+  dpkg-dev lintian desktop-file-utils xz-utils
 )
 
 # The installable-option writer is started by name through sudo or su, so

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds Printdeck and runs the whole
 # test suite: the normal build, then every test again under AddressSanitizer
-# (with leak detection) and UndefinedBehaviorSanitizer.
+# (with leak detection) and UndefinedBehaviorSanitizer; as root, it then
+# builds, checks, installs and purges the Debian package
+# (scripts/package-test.sh).
 #
 # Started as root (as CI does), it creates the unprivileged user
 # "printdeck-test", copies the source tree to a place that user can read,
@@ -52,8 +54,14 @@ if [ "$(id -u)" = 0 ]; then
     LANG=C.UTF-8 CI="${CI:-}" \
     bash "$stage/src/scripts/test.sh"
   rc=$?
+  # The Debian package, built from the suite's normal build, installed,
+  # run and purged again.
+  echo "== Debian package =="
+  bash "$src/scripts/package-test.sh" "$stage/src/build/test"
+  package_rc=$?
   set -e
-  exit $rc
+  [ $rc -ne 0 ] && exit $rc
+  exit $package_rc
 fi
 
 build=${PRINTDECK_BUILD_ROOT:-$src/build}
