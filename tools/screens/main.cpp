@@ -6,13 +6,15 @@
 //
 // CODE is a locale name such as de_DE (default: the system locale). The
 // queue is not real: nothing is written to CUPS, and the settings go to a
-// per-user directory the caller's USER names.
+// per-user directory the caller's USER names. The consent question must
+// have been answered for that user ("printdeck --telemetry false").
 #include "app/JorDialog.h"
 #include "app/JorTabWidget.h"
 #include "app/Translation.h"
 #include "model/CupsPpd.h"
 #include "model/OptionModel.h"
 #include "model/ProcessState.h"
+#include "profiles/SettingsStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,13 +52,23 @@ int main(int argc, char **argv)
     const QString outDir = args.at(1);
     QDir().mkpath(outDir);
 
+    computeUserDirectory();
+    if (!SettingsStore::consentFileExists()) {
+        std::fputs("printdeck-screens: answer the consent question first (printdeck --telemetry false)\n", stderr);
+        return 1;
+    }
     JorDialog dialog;
     auto *model = new OptionModel;
     model->loadFromPpd(ppd);
     ppdClose(ppd);
     model->setPrinterName(QStringLiteral("screens"));
     setCurrentModel(model);
-    currentSettingsFile.clear();
+    // An (empty) settings file of its own keeps the first selection from
+    // writing defaults to a queue that does not exist.
+    currentSettingsFile = userDirectory + QStringLiteral("screens.cfg");
+    QFile settings(currentSettingsFile);
+    if (!settings.exists() && settings.open(QIODevice::WriteOnly))
+        settings.close();
     dialog.printerChanged(0, 0, -1, 0);
     dialog.show();
 
