@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Direction of fold</source>
-        <translation>Dirección de plegado</translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Number of sheets</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Engineering Fold</source>
-        <translation>Plegado de ingeniería</translation>
+        <translation>Plegado técnico</translation>
     </message>
     <message>
         <source>Bi-Fold</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Print grays with black toner</source>
-        <translation>Imprimir grises con tóner negro</translation>
+        <translation>Grises solo con tóner negro</translation>
     </message>
     <message>
         <source>Moire Prevention</source>
@@ -381,11 +381,11 @@
     </message>
     <message>
         <source>Select account ID</source>
-        <translation>Seleccionar ID de cuenta</translation>
+        <translation>Elegir cuenta</translation>
     </message>
     <message>
         <source>Account ID List</source>
-        <translation>Lista de ID de cuenta</translation>
+        <translation>Lista de cuentas</translation>
     </message>
     <message>
         <source>Job name</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Use job name + date and time</source>
-        <translation>Usar nombre del trabajo + fecha y hora</translation>
+        <translation>Nombre de trabajo + fecha/hora</translation>
     </message>
     <message>
         <source>Replace existing file</source>
@@ -1122,15 +1122,15 @@ Se está recargando la lista.</translation>
     </message>
     <message>
         <source>Print onto front</source>
-        <translation>Imprimir en el anverso</translation>
+        <translation>Imprimir anverso</translation>
     </message>
     <message>
         <source>Print onto back</source>
-        <translation>Imprimir en el reverso</translation>
+        <translation>Imprimir reverso</translation>
     </message>
     <message>
         <source>Insert before pages:</source>
-        <translation>Insertar antes de las páginas:</translation>
+        <translation>Antes de las páginas:</translation>
     </message>
     <message>
         <source>Paper source for page:</source>
@@ -1138,11 +1138,11 @@ Se está recargando la lista.</translation>
     </message>
     <message>
         <source>Transparency interleaving:</source>
-        <translation>Intercalado de transparencias:</translation>
+        <translation>Intercalar transparencias:</translation>
     </message>
     <message>
         <source>Print onto backing</source>
-        <translation>Imprimir en la hoja de respaldo</translation>
+        <translation>Imprimir respaldo</translation>
     </message>
     <message>
         <source>Paper source for backing:</source>
