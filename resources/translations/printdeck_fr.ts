@@ -576,7 +576,7 @@ La liste est rechargée.</translation>
     </message>
     <message>
         <source>No notifications for policy conflicts</source>
-        <translation>Pas de notification en cas de conflit de règles</translation>
+        <translation>Pas d&apos;avis en cas de conflit de règles</translation>
     </message>
     <message>
         <source>Continue printing</source>

@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Use job name + date and time</source>
-        <translation>Usa nome lavoro + data e ora</translation>
+        <translation>Nome + data e ora</translation>
     </message>
     <message>
         <source>Replace existing file</source>
