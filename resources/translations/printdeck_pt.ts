@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Print quality</source>
-        <translation>Qualidade de impressão</translation>
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>Trapping</source>
