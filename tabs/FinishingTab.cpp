@@ -18,7 +18,7 @@
 
 namespace {
 
-const int kFoldComboWidth = 170;
+const int kFoldComboWidth = 200;
 const char *const kNoDefault = "no_default";
 
 jOption *modelOption(const char *key)

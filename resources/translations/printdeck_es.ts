@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Direction of fold</source>
-        <translation>Dirección</translation>
+        <translation>Dirección de plegado</translation>
     </message>
     <message>
         <source>Number of sheets</source>
@@ -141,11 +141,11 @@
     </message>
     <message>
         <source>Z-Fold</source>
-        <translation>Plegado en Z</translation>
+        <translation>Plegado Z</translation>
     </message>
     <message>
         <source>Engineering Fold</source>
-        <translation>Plegado técnico</translation>
+        <translation>Plegado de ingeniería</translation>
     </message>
     <message>
         <source>Bi-Fold</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Staple location:</source>
-        <translation>Posición de grapado:</translation>
+        <translation>Posición de grapa:</translation>
     </message>
     <message>
         <source>Staple method</source>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Z-Fold</source>
-        <translation>Piegatura a Z</translation>
+        <translation>Piega a Z</translation>
     </message>
     <message>
         <source>Engineering Fold</source>

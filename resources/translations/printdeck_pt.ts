@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Print side</source>
-        <translation>Lado impresso</translation>
+        <translation>Lado de impressão</translation>
     </message>
     <message>
         <source>Direction of fold</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Engineering Fold</source>
-        <translation>Dobra técnica</translation>
+        <translation>Dobra de engenharia</translation>
     </message>
     <message>
         <source>Bi-Fold</source>
