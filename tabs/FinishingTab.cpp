@@ -265,9 +265,11 @@ void FinishingTab::buildLayout()
 
     mainGrid = new QGridLayout();
     mainGrid->setVerticalSpacing(2);
+    // Fold titles sit on rows of their own and may run over the sub-setting
+    // column, so that a long title does not widen the picture column.
     mainGrid->addWidget(separationButtons, 0, 0, 1, 3, Qt::AlignLeft);
     mainGrid->addWidget(makeLine(false), 1, 0, 1, 4);
-    mainGrid->addWidget(triFoldLabel, 2, 0, caption);
+    mainGrid->addWidget(triFoldLabel, 2, 0, 1, 3, caption);
     mainGrid->addWidget(triFoldCheck, 3, 0, 2, 1, picture);
     mainGrid->addWidget(triFoldSideLabel, 3, 1, caption);
     mainGrid->addWidget(triFoldSideCombo, 4, 1, box);
@@ -284,14 +286,14 @@ void FinishingTab::buildLayout()
     mainGrid->addWidget(zFoldSheetsLabel, 7, 1, caption);
     mainGrid->addWidget(zFoldSheetsCombo, 8, 1, box);
     mainGrid->addWidget(makeLine(false), 10, 0, 1, 4);
-    mainGrid->addWidget(biFoldLabel, 11, 0, caption);
+    mainGrid->addWidget(biFoldLabel, 11, 0, 1, 3, caption);
     mainGrid->addWidget(biFoldCheck, 12, 0, 2, 1, picture);
     mainGrid->addWidget(biFoldSideLabel, 12, 1, caption);
     mainGrid->addWidget(biFoldSideCombo, 13, 1, box);
     mainGrid->addWidget(biFoldSheetsLabel, 14, 1, caption);
     mainGrid->addWidget(biFoldSheetsCombo, 15, 1, box);
     mainGrid->addWidget(engrFoldSeparator, 17, 0, 1, 4);
-    mainGrid->addWidget(engrFoldLabel, 18, 0, caption);
+    mainGrid->addWidget(engrFoldLabel, 18, 0, 1, 3, caption);
     mainGrid->addWidget(engrFoldCheck, 19, 0, 2, 1, picture);
     mainGrid->setColumnStretch(3, 1);
     mainGrid->setRowStretch(21, 1);

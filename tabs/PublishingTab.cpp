@@ -233,17 +233,17 @@ void PublishingTab::buildLayout()
     left->addWidget(frontBackRadio, 2, 1, 1, 3, Qt::AlignLeft);
     left->addWidget(printOntoLabel, 3, 1, 1, 3, Qt::AlignLeft);
     left->addWidget(frontSideLabel, 5, 1, 1, 2, Qt::AlignLeft);
-    left->addWidget(frontOutsideBox, 6, 1, Qt::AlignLeft);
-    left->addWidget(frontInsideBox, 7, 1, Qt::AlignLeft);
+    left->addWidget(frontOutsideBox, 6, 1, 1, 3, Qt::AlignLeft);
+    left->addWidget(frontInsideBox, 7, 1, 1, 3, Qt::AlignLeft);
     left->addWidget(backSideLabel, 8, 1, 1, 2, Qt::AlignLeft);
-    left->addWidget(backInsideBox, 9, 1, Qt::AlignLeft);
-    left->addWidget(backOutsideBox, 10, 1, Qt::AlignLeft);
+    left->addWidget(backInsideBox, 9, 1, 1, 3, Qt::AlignLeft);
+    left->addWidget(backOutsideBox, 10, 1, 1, 3, Qt::AlignLeft);
     left->addWidget(frontCoverSourceLabel, 11, 1, 1, 3, Qt::AlignLeft);
     left->addWidget(frontCoverCombo, 12, 1, 1, 3, Qt::AlignLeft);
     left->addWidget(backCoverSourceLabel, 13, 1, 1, 3, Qt::AlignLeft);
     left->addWidget(backCoverCombo, 14, 1, 1, 3, Qt::AlignLeft);
     left->addWidget(makeLine(this, QFrame::HLine), 15, 0, 1, 4);
-    left->addWidget(interleaveTitleLabel, 16, 0, 1, 3, Qt::AlignLeft);
+    left->addWidget(interleaveTitleLabel, 16, 0, 1, 4, Qt::AlignLeft);
     left->addWidget(interleaveBut, 17, 0, 2, 1, Qt::AlignLeft);
     // The backing rows may use the width of the columns the cover rows use.
     left->addWidget(printOntoBackingBox, 17, 1, 1, 3, Qt::AlignLeft);

@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Print grays with black toner</source>
-        <translation>Grautöne mit Schwarztoner drucken</translation>
+        <translation>Grautöne nur in Schwarz</translation>
     </message>
     <message>
         <source>Moire Prevention</source>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Select account ID</source>
-        <translation>Konto-ID auswählen</translation>
+        <translation>Konto-ID wählen</translation>
     </message>
     <message>
         <source>Account ID List</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>Application defined</source>
-        <translation>Durch Anwendung festgelegt</translation>
+        <translation>Anwendungsvorgabe</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Use job name + date and time</source>
-        <translation>Auftragsname + Datum und Uhrzeit</translation>
+        <translation>Auftragsname + Datum/Zeit</translation>
     </message>
     <message>
         <source>Replace existing file</source>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Z-Fold</source>
-        <translation>Plegado en Z</translation>
+        <translation>Plegado Z</translation>
     </message>
     <message>
         <source>Engineering Fold</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Staple location:</source>
-        <translation>Posición de grapado:</translation>
+        <translation>Posición de grapa:</translation>
     </message>
     <message>
         <source>Staple method</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Print grays with black toner</source>
-        <translation>Imprimir grises con tóner negro</translation>
+        <translation>Grises solo con tóner negro</translation>
     </message>
     <message>
         <source>Moire Prevention</source>
@@ -294,11 +294,11 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>Desactivado</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Activado</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Gloss mode</source>
@@ -381,11 +381,11 @@
     </message>
     <message>
         <source>Select account ID</source>
-        <translation>Seleccionar ID de cuenta</translation>
+        <translation>Elegir cuenta</translation>
     </message>
     <message>
         <source>Account ID List</source>
-        <translation>Lista de ID de cuenta</translation>
+        <translation>Lista de cuentas</translation>
     </message>
     <message>
         <source>Job name</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Use job name + date and time</source>
-        <translation>Usar nombre del trabajo + fecha y hora</translation>
+        <translation>Nombre de trabajo + fecha/hora</translation>
     </message>
     <message>
         <source>Replace existing file</source>
@@ -1122,15 +1122,15 @@ Se está recargando la lista.</translation>
     </message>
     <message>
         <source>Print onto front</source>
-        <translation>Imprimir en el anverso</translation>
+        <translation>Imprimir anverso</translation>
     </message>
     <message>
         <source>Print onto back</source>
-        <translation>Imprimir en el reverso</translation>
+        <translation>Imprimir reverso</translation>
     </message>
     <message>
         <source>Insert before pages:</source>
-        <translation>Insertar antes de las páginas:</translation>
+        <translation>Antes de las páginas:</translation>
     </message>
     <message>
         <source>Paper source for page:</source>
@@ -1138,11 +1138,11 @@ Se está recargando la lista.</translation>
     </message>
     <message>
         <source>Transparency interleaving:</source>
-        <translation>Intercalado de transparencias:</translation>
+        <translation>Intercalar transparencias:</translation>
     </message>
     <message>
         <source>Print onto backing</source>
-        <translation>Imprimir en la hoja de respaldo</translation>
+        <translation>Imprimir respaldo</translation>
     </message>
     <message>
         <source>Paper source for backing:</source>

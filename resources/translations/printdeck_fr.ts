@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Print grays with black toner</source>
-        <translation>Imprimer les gris avec le toner noir</translation>
+        <translation>Gris au toner noir seul</translation>
     </message>
     <message>
         <source>Moire Prevention</source>
@@ -381,11 +381,11 @@
     </message>
     <message>
         <source>Select account ID</source>
-        <translation>Sélectionner un ID de compte</translation>
+        <translation>Choisir un compte</translation>
     </message>
     <message>
         <source>Account ID List</source>
-        <translation>Liste des ID de compte</translation>
+        <translation>Liste des comptes</translation>
     </message>
     <message>
         <source>Job name</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Use job name + date and time</source>
-        <translation>Utiliser le nom de tâche + date et heure</translation>
+        <translation>Nom de tâche + date et heure</translation>
     </message>
     <message>
         <source>Replace existing file</source>
@@ -576,7 +576,7 @@ La liste est rechargée.</translation>
     </message>
     <message>
         <source>No notifications for policy conflicts</source>
-        <translation>Pas de notification en cas de conflit de règles</translation>
+        <translation>Pas d&apos;avis en cas de conflit de règles</translation>
     </message>
     <message>
         <source>Continue printing</source>
@@ -1110,11 +1110,11 @@ La liste est rechargée.</translation>
     </message>
     <message>
         <source>Paper source for front cover:</source>
-        <translation>Source papier de la couverture avant:</translation>
+        <translation>Source couverture avant:</translation>
     </message>
     <message>
         <source>Paper source for back cover:</source>
-        <translation>Source papier de la couverture arrière:</translation>
+        <translation>Source couverture arrière:</translation>
     </message>
     <message>
         <source>Page insert:</source>
@@ -1134,19 +1134,19 @@ La liste est rechargée.</translation>
     </message>
     <message>
         <source>Paper source for page:</source>
-        <translation>Source papier des pages insérées:</translation>
+        <translation>Source des pages insérées:</translation>
     </message>
     <message>
         <source>Transparency interleaving:</source>
-        <translation>Intercalaires pour transparents:</translation>
+        <translation>Intercalaires:</translation>
     </message>
     <message>
         <source>Print onto backing</source>
-        <translation>Imprimer sur l&apos;intercalaire</translation>
+        <translation>Imprimer l&apos;intercalaire</translation>
     </message>
     <message>
         <source>Paper source for backing:</source>
-        <translation>Source papier de l&apos;intercalaire:</translation>
+        <translation>Source de l&apos;intercalaire:</translation>
     </message>
 </context>
 <context>

@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Direction of fold</source>
-        <translation>Direzione di piegatura</translation>
+        <translation>Direzione piega</translation>
     </message>
     <message>
         <source>Number of sheets</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Z-Fold</source>
-        <translation>Piegatura a Z</translation>
+        <translation>Piega a Z</translation>
     </message>
     <message>
         <source>Engineering Fold</source>
@@ -274,11 +274,11 @@
     </message>
     <message>
         <source>Print grays with black toner</source>
-        <translation>Stampa i grigi con toner nero</translation>
+        <translation>Grigi solo con toner nero</translation>
     </message>
     <message>
         <source>Moire Prevention</source>
-        <translation>Prevenzione effetto moiré</translation>
+        <translation>Prevenzione moiré</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Select account ID</source>
-        <translation>Seleziona ID account</translation>
+        <translation>Scegli ID account</translation>
     </message>
     <message>
         <source>Account ID List</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Use job name + date and time</source>
-        <translation>Usa nome lavoro + data e ora</translation>
+        <translation>Nome + data e ora</translation>
     </message>
     <message>
         <source>Replace existing file</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Informazioni</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1086,11 +1086,11 @@ Ricaricamento dell&apos;elenco in corso.</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Anteriore</translation>
+        <translation>Fronte</translation>
     </message>
     <message>
         <source>Front and back</source>
-        <translation>Anteriore e posteriore</translation>
+        <translation>Fronte e retro</translation>
     </message>
     <message>
         <source>Print onto:</source>
@@ -1106,15 +1106,15 @@ Ricaricamento dell&apos;elenco in corso.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Posteriore</translation>
+        <translation>Retro</translation>
     </message>
     <message>
         <source>Paper source for front cover:</source>
-        <translation>Alimentazione copertina anteriore:</translation>
+        <translation>Origine carta fronte:</translation>
     </message>
     <message>
         <source>Paper source for back cover:</source>
-        <translation>Alimentazione copertina posteriore:</translation>
+        <translation>Origine carta retro:</translation>
     </message>
     <message>
         <source>Page insert:</source>
@@ -1130,11 +1130,11 @@ Ricaricamento dell&apos;elenco in corso.</translation>
     </message>
     <message>
         <source>Insert before pages:</source>
-        <translation>Inserisci prima delle pagine:</translation>
+        <translation>Prima delle pagine:</translation>
     </message>
     <message>
         <source>Paper source for page:</source>
-        <translation>Alimentazione pagine inserite:</translation>
+        <translation>Origine carta inserti:</translation>
     </message>
     <message>
         <source>Transparency interleaving:</source>
@@ -1146,7 +1146,7 @@ Ricaricamento dell&apos;elenco in corso.</translation>
     </message>
     <message>
         <source>Paper source for backing:</source>
-        <translation>Alimentazione interfoglio:</translation>
+        <translation>Origine carta interfoglio:</translation>
     </message>
 </context>
 <context>

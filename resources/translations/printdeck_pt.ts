@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Staple method</source>
-        <translation>Método de grampeamento</translation>
+        <translation>Modo de grampear</translation>
     </message>
     <message>
         <source>On</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Print quality</source>
-        <translation>Qualidade de impressão</translation>
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>Trapping</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Print grays with black toner</source>
-        <translation>Imprimir cinzas com toner preto</translation>
+        <translation>Cinzas só com toner preto</translation>
     </message>
     <message>
         <source>Moire Prevention</source>
@@ -381,11 +381,11 @@
     </message>
     <message>
         <source>Select account ID</source>
-        <translation>Selecionar ID da conta</translation>
+        <translation>Escolher conta</translation>
     </message>
     <message>
         <source>Account ID List</source>
-        <translation>Lista de IDs de conta</translation>
+        <translation>Lista de contas</translation>
     </message>
     <message>
         <source>Job name</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Use job name + date and time</source>
-        <translation>Usar nome do trabalho + data e hora</translation>
+        <translation>Nome do trabalho + data/hora</translation>
     </message>
     <message>
         <source>Replace existing file</source>
@@ -1086,11 +1086,11 @@ A lista será recarregada agora.</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Capa frontal</translation>
+        <translation>Capa</translation>
     </message>
     <message>
         <source>Front and back</source>
-        <translation>Capa frontal e traseira</translation>
+        <translation>Capa e contracapa</translation>
     </message>
     <message>
         <source>Print onto:</source>
@@ -1098,23 +1098,23 @@ A lista será recarregada agora.</translation>
     </message>
     <message>
         <source>Outside</source>
-        <translation>Face externa</translation>
+        <translation>Externa</translation>
     </message>
     <message>
         <source>Inside</source>
-        <translation>Face interna</translation>
+        <translation>Interna</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Capa traseira</translation>
+        <translation>Contracapa</translation>
     </message>
     <message>
         <source>Paper source for front cover:</source>
-        <translation>Origem do papel da capa frontal:</translation>
+        <translation>Origem do papel da capa:</translation>
     </message>
     <message>
         <source>Paper source for back cover:</source>
-        <translation>Origem do papel da capa traseira:</translation>
+        <translation>Origem do papel da contracapa:</translation>
     </message>
     <message>
         <source>Page insert:</source>
@@ -1134,19 +1134,19 @@ A lista será recarregada agora.</translation>
     </message>
     <message>
         <source>Paper source for page:</source>
-        <translation>Origem do papel da página inserida:</translation>
+        <translation>Origem do papel da inserção:</translation>
     </message>
     <message>
         <source>Transparency interleaving:</source>
-        <translation>Intercalação de transparências:</translation>
+        <translation>Intercalar transparências:</translation>
     </message>
     <message>
         <source>Print onto backing</source>
-        <translation>Imprimir na folha intercalada</translation>
+        <translation>Imprimir no separador</translation>
     </message>
     <message>
         <source>Paper source for backing:</source>
-        <translation>Origem do papel da folha intercalada:</translation>
+        <translation>Origem do papel do separador:</translation>
     </message>
 </context>
 <context>
