@@ -40,13 +40,7 @@ QIcon BookletTab::constraintTabIcon()
 
 bool BookletTab::isAvailable()
 {
-    if (!currentModel)
-        return false;
-    for (auto it = optionControls.cbegin(); it != optionControls.cend(); ++it) {
-        if (currentModel->findOption(it.key()))
-            return true;
-    }
-    return false;
+    return hasAnyRegisteredOption();
 }
 
 void BookletTab::createControls()

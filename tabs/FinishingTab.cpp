@@ -76,13 +76,7 @@ QIcon FinishingTab::constraintTabIcon()
 
 bool FinishingTab::isAvailable()
 {
-    if (!currentModel)
-        return false;
-    for (auto it = optionControls.cbegin(); it != optionControls.cend(); ++it) {
-        if (currentModel->findOption(it.key()))
-            return true;
-    }
-    return false;
+    return hasAnyRegisteredOption();
 }
 
 QLabel *FinishingTab::makeLabel(const QString &text, const QString &name)

@@ -223,10 +223,8 @@ bool ImagingTab::isAvailable()
 {
     if (!currentModel)
         return false;
-    for (auto it = optionControls.cbegin(); it != optionControls.cend(); ++it) {
-        if (currentModel->findOption(it.key()))
-            return true;
-    }
+    if (hasAnyRegisteredOption())
+        return true;
     // Sparline and the adjustments are edited here too, though no
     // registered control stands for them.
     for (const char *key : {"Sprl", "Cadj", "Madj"}) {

@@ -137,13 +137,7 @@ QIcon JobTab::constraintTabIcon()
 
 bool JobTab::isAvailable()
 {
-    if (!currentModel)
-        return false;
-    for (auto it = optionControls.cbegin(); it != optionControls.cend(); ++it) {
-        if (currentModel->findOption(it.key()))
-            return true;
-    }
-    return false;
+    return hasAnyRegisteredOption();
 }
 
 void JobTab::createControls()

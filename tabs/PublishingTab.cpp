@@ -78,13 +78,7 @@ QIcon PublishingTab::constraintTabIcon()
 
 bool PublishingTab::isAvailable()
 {
-    if (!currentModel)
-        return false;
-    for (auto it = optionControls.cbegin(); it != optionControls.cend(); ++it) {
-        if (currentModel->findOption(it.key()))
-            return true;
-    }
-    return false;
+    return hasAnyRegisteredOption();
 }
 
 QLabel *PublishingTab::makeLabel(const QString &text, const char *name)

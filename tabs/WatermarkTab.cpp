@@ -143,13 +143,7 @@ QIcon WatermarkTab::constraintTabIcon()
 
 bool WatermarkTab::isAvailable()
 {
-    if (!currentModel)
-        return false;
-    for (auto it = optionControls.cbegin(); it != optionControls.cend(); ++it) {
-        if (currentModel->findOption(it.key()))
-            return true;
-    }
-    return false;
+    return hasAnyRegisteredOption();
 }
 
 bool WatermarkTab::isBuiltinWatermarkText(const QString &text)

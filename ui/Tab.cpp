@@ -118,6 +118,17 @@ void Tab::clearConflictTable()
     conflictTable->clear();
 }
 
+bool Tab::hasAnyRegisteredOption() const
+{
+    if (!currentModel)
+        return false;
+    for (auto it = optionControls.cbegin(); it != optionControls.cend(); ++it) {
+        if (currentModel->findOption(it.key()))
+            return true;
+    }
+    return false;
+}
+
 QString Tab::keyOfControl(QWidget *control) const
 {
     if (!control)

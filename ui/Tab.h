@@ -130,6 +130,9 @@ public slots:
 protected:
     // Unregisters the control's conflict-mark entry and frees it.
     void clearConflictTable();
+    // Whether the selected printer has an option of any registered control
+    // (false without a printer): when the tab has something to edit.
+    bool hasAnyRegisteredOption() const;
     // The option key a control is registered under (empty when none).
     QString keyOfControl(QWidget *control) const;
     // Connects the signal to a slot of the main dialog, by default its
