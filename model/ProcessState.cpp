@@ -18,6 +18,11 @@ QString computeUserDirectory()
     return userDirectory;
 }
 
+jOption *currentOption(const QString &key)
+{
+    return currentModel ? currentModel->findOption(key) : nullptr;
+}
+
 void setCurrentModel(OptionModel *model)
 {
     if (model == currentModel)

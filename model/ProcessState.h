@@ -3,6 +3,7 @@
 #include <QString>
 
 class OptionModel;
+class jOption;
 
 // Process-wide values shared by the whole panel.
 
@@ -22,5 +23,8 @@ extern bool settingsValid;
 QString perUserDirectoryFor(const QByteArray &user);
 // Sets userDirectory from the environment variable USER and returns it.
 QString computeUserDirectory();
+// The option of the selected printer with that key; null while no printer
+// is selected or when it has no such option.
+jOption *currentOption(const QString &key);
 // Replaces currentModel, freeing the previous model.
 void setCurrentModel(OptionModel *model);

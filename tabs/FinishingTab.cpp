@@ -21,11 +21,6 @@ namespace {
 const int kFoldComboWidth = 200;
 const char *const kNoDefault = "no_default";
 
-jOption *modelOption(const char *key)
-{
-    return currentModel ? currentModel->findOption(QLatin1String(key)) : nullptr;
-}
-
 void markKey(const char *key, const char *choiceKey)
 {
     if (currentModel)
@@ -79,37 +74,11 @@ bool FinishingTab::isAvailable()
     return hasAnyRegisteredOption();
 }
 
-QLabel *FinishingTab::makeLabel(const QString &text, const QString &name)
-{
-    auto *label = new QLabel(text, this);
-    label->setAccessibleName(name);
-    return label;
-}
-
-ComboBoxEx *FinishingTab::makeCombo(const QString &name, int width)
-{
-    auto *combo = new ComboBoxEx();
-    combo->setParent(this);
-    combo->setAccessibleName(name);
-    if (width > 0)
-        combo->setFixedWidth(width);
-    return combo;
-}
-
 JorCheckBoxButton *FinishingTab::makeButton(const QString &text, const QString &icon, const QString &name)
 {
     auto *button = new JorCheckBoxButton(this, text, icon);
     button->setAccessibleName(name);
     return button;
-}
-
-QFrame *FinishingTab::makeLine(bool vertical)
-{
-    auto *line = new QFrame(this);
-    line->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setFocusPolicy(Qt::NoFocus);
-    return line;
 }
 
 void FinishingTab::createControls()
@@ -123,51 +92,51 @@ void FinishingTab::createControls()
     separationButtons->addButton(tr("Offset jobs"), QStringLiteral(":/icons/separation-offset"));
     separationButtons->addButton(tr("Rotate copies"), QStringLiteral(":/icons/separation-rotate"));
 
-    triFoldLabel = makeLabel(tr("Tri-Fold") + colon, QStringLiteral("lblTriFld"));
+    triFoldLabel = makeCaption(tr("Tri-Fold") + colon, QStringLiteral("lblTriFld"));
     triFoldCheck = makeButton(tr("Tri-Fold"), QStringLiteral(":/icons/trifold"), QStringLiteral("chkButTriFld"));
-    triFoldSideLabel = makeLabel(tr("Print side") + colon, QStringLiteral("lblFldB"));
-    triFoldSideCombo = makeCombo(QStringLiteral("cmbBxFldB"), kFoldComboWidth);
-    triFoldDirectionLabel = makeLabel(tr("Direction of fold") + colon, QStringLiteral("lblFldC"));
-    triFoldDirectionCombo = makeCombo(QStringLiteral("cmbBxFldC"), kFoldComboWidth);
-    triFoldSheetsLabel = makeLabel(tr("Number of sheets") + colon, QStringLiteral("lblFldD"));
-    triFoldSheetsCombo = makeCombo(QStringLiteral("cmbBxFldD"), kFoldComboWidth);
+    triFoldSideLabel = makeCaption(tr("Print side") + colon, QStringLiteral("lblFldB"));
+    triFoldSideCombo = makeBox(QStringLiteral("cmbBxFldB"), kFoldComboWidth, this);
+    triFoldDirectionLabel = makeCaption(tr("Direction of fold") + colon, QStringLiteral("lblFldC"));
+    triFoldDirectionCombo = makeBox(QStringLiteral("cmbBxFldC"), kFoldComboWidth, this);
+    triFoldSheetsLabel = makeCaption(tr("Number of sheets") + colon, QStringLiteral("lblFldD"));
+    triFoldSheetsCombo = makeBox(QStringLiteral("cmbBxFldD"), kFoldComboWidth, this);
 
-    zFoldLabel = makeLabel(tr("Z-Fold") + colon, QStringLiteral("lblTriFldZ"));
+    zFoldLabel = makeCaption(tr("Z-Fold") + colon, QStringLiteral("lblTriFldZ"));
     zFoldCheck = makeButton(tr("Z-Fold"), QStringLiteral(":/icons/zfold"), QStringLiteral("chkButTriFldZ"));
-    zFoldDirectionLabel = makeLabel(tr("Direction of fold") + colon, QStringLiteral("lblZFldC"));
-    zFoldDirectionCombo = makeCombo(QStringLiteral("cmbBxZFldC"), kFoldComboWidth);
-    zFoldSheetsLabel = makeLabel(tr("Number of sheets") + colon, QStringLiteral("lblZFldD"));
-    zFoldSheetsCombo = makeCombo(QStringLiteral("cmbBxZFldD"), kFoldComboWidth);
+    zFoldDirectionLabel = makeCaption(tr("Direction of fold") + colon, QStringLiteral("lblZFldC"));
+    zFoldDirectionCombo = makeBox(QStringLiteral("cmbBxZFldC"), kFoldComboWidth, this);
+    zFoldSheetsLabel = makeCaption(tr("Number of sheets") + colon, QStringLiteral("lblZFldD"));
+    zFoldSheetsCombo = makeBox(QStringLiteral("cmbBxZFldD"), kFoldComboWidth, this);
 
-    engrFoldLabel = makeLabel(tr("Engineering Fold") + colon, QStringLiteral("lblHalfZFld"));
+    engrFoldLabel = makeCaption(tr("Engineering Fold") + colon, QStringLiteral("lblHalfZFld"));
     engrFoldCheck = makeButton(tr("Engineering Fold"), QStringLiteral(":/icons/efold"),
                                QStringLiteral("chkButHalfZFld"));
 
-    biFoldLabel = makeLabel(tr("Bi-Fold") + colon, QStringLiteral("lblBiFld"));
+    biFoldLabel = makeCaption(tr("Bi-Fold") + colon, QStringLiteral("lblBiFld"));
     biFoldCheck = makeButton(tr("Bi-Fold"), QStringLiteral(":/icons/bifold"), QStringLiteral("chkButBiFld"));
-    biFoldSideLabel = makeLabel(tr("Print side") + colon, QStringLiteral("cmbBxLblBiFld"));
-    biFoldSideCombo = makeCombo(QStringLiteral("cmbBxBiFld"), kFoldComboWidth);
-    biFoldSheetsLabel = makeLabel(tr("Number of sheets") + colon, QStringLiteral("lblFldB"));
-    biFoldSheetsCombo = makeCombo(QStringLiteral("cmbBxFldA"), kFoldComboWidth);
+    biFoldSideLabel = makeCaption(tr("Print side") + colon, QStringLiteral("cmbBxLblBiFld"));
+    biFoldSideCombo = makeBox(QStringLiteral("cmbBxBiFld"), kFoldComboWidth, this);
+    biFoldSheetsLabel = makeCaption(tr("Number of sheets") + colon, QStringLiteral("lblFldB"));
+    biFoldSheetsCombo = makeBox(QStringLiteral("cmbBxFldA"), kFoldComboWidth, this);
 
-    punchTitle = makeLabel(tr("Punch") + QStringLiteral(": "), QStringLiteral("lblHolePunch"));
-    punchMethodLabel = makeLabel(tr("Punch Method:"), QStringLiteral("lblPnch"));
+    punchTitle = makeCaption(tr("Punch") + QStringLiteral(": "), QStringLiteral("lblHolePunch"));
+    punchMethodLabel = makeCaption(tr("Punch Method:"), QStringLiteral("lblPnch"));
     punchCheck = makeButton(tr("Punch"), QStringLiteral(":/icons/punch"), QStringLiteral("chkButPnch"));
-    punchCombo = makeCombo(QStringLiteral("cmbBxPnch"), 0);
+    punchCombo = makeBox(QStringLiteral("cmbBxPnch"), 0, this);
 
-    stapleTitle = makeLabel(tr("Staple:"), QStringLiteral("lblStaple"));
-    stapleLocationLabel = makeLabel(tr("Staple location:"), QStringLiteral("lblStpl"));
+    stapleTitle = makeCaption(tr("Staple:"), QStringLiteral("lblStaple"));
+    stapleLocationLabel = makeCaption(tr("Staple location:"), QStringLiteral("lblStpl"));
     stapleCheck = makeButton(tr("Staple:"), QStringLiteral(":/icons/staple"), QStringLiteral("chkButStpl"));
-    stapleCombo = makeCombo(QStringLiteral("cmbBxStpl"), 0);
-    stapleMethodLabel = makeLabel(tr("Staple method"), QStringLiteral("lblScnt"));
-    stapleMethodCombo = makeCombo(QStringLiteral("cmbBxScnt"), 0);
+    stapleCombo = makeBox(QStringLiteral("cmbBxStpl"), 0, this);
+    stapleMethodLabel = makeCaption(tr("Staple method"), QStringLiteral("lblScnt"));
+    stapleMethodCombo = makeBox(QStringLiteral("cmbBxScnt"), 0, this);
 
     rotateButtons = new JorButtonGroup(this, rotateLabelText() + QStringLiteral(": "));
     rotateButtons->setAccessibleName(QStringLiteral("butGroupRot"));
     rotateButtons->addButton(off, QStringLiteral(":/icons/Rotate-180-off"));
     rotateButtons->addButton(tr("On"), QStringLiteral(":/icons/Rotate-180-on"));
 
-    engrFoldSeparator = makeLine(false);
+    engrFoldSeparator = makeLine(QFrame::HLine);
 
     // Attached controls: labels have no choice of their own, combo boxes
     // lose their "Off" item and list only the choices of the feature on.
@@ -262,7 +231,7 @@ void FinishingTab::buildLayout()
     // Fold titles sit on rows of their own and may run over the sub-setting
     // column, so that a long title does not widen the picture column.
     mainGrid->addWidget(separationButtons, 0, 0, 1, 3, Qt::AlignLeft);
-    mainGrid->addWidget(makeLine(false), 1, 0, 1, 4);
+    mainGrid->addWidget(makeLine(QFrame::HLine), 1, 0, 1, 4);
     mainGrid->addWidget(triFoldLabel, 2, 0, 1, 3, caption);
     mainGrid->addWidget(triFoldCheck, 3, 0, 2, 1, picture);
     mainGrid->addWidget(triFoldSideLabel, 3, 1, caption);
@@ -279,7 +248,7 @@ void FinishingTab::buildLayout()
     mainGrid->addWidget(zFoldDirectionCombo, 6, 1, box);
     mainGrid->addWidget(zFoldSheetsLabel, 7, 1, caption);
     mainGrid->addWidget(zFoldSheetsCombo, 8, 1, box);
-    mainGrid->addWidget(makeLine(false), 10, 0, 1, 4);
+    mainGrid->addWidget(makeLine(QFrame::HLine), 10, 0, 1, 4);
     mainGrid->addWidget(biFoldLabel, 11, 0, 1, 3, caption);
     mainGrid->addWidget(biFoldCheck, 12, 0, 2, 1, picture);
     mainGrid->addWidget(biFoldSideLabel, 12, 1, caption);
@@ -300,19 +269,19 @@ void FinishingTab::buildLayout()
     rightGrid->addWidget(stapleCombo, 2, 1, box);
     rightGrid->addWidget(stapleMethodLabel, 3, 1, caption);
     rightGrid->addWidget(stapleMethodCombo, 4, 1, box);
-    rightGrid->addWidget(makeLine(false), 5, 0, 1, 4);
+    rightGrid->addWidget(makeLine(QFrame::HLine), 5, 0, 1, 4);
     rightGrid->addWidget(punchTitle, 6, 0, 1, 2, caption);
     rightGrid->addWidget(punchMethodLabel, 7, 1, caption);
     rightGrid->addWidget(punchCheck, 7, 0, 2, 1, picture);
     rightGrid->addWidget(punchCombo, 8, 1, box);
-    rightGrid->addWidget(makeLine(false), 9, 0, 1, 4);
+    rightGrid->addWidget(makeLine(QFrame::HLine), 9, 0, 1, 4);
     rightGrid->addWidget(rotateButtons, 10, 0, 1, 3, Qt::AlignLeft);
     rightGrid->setColumnStretch(3, 1);
     rightGrid->setRowStretch(16, 1);
 
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(mainGrid);
-    layout->addWidget(makeLine(true));
+    layout->addWidget(makeLine(QFrame::VLine));
     layout->addLayout(rightGrid);
 
     // Until a printer is chosen the tri-fold rows hold the shared cells.
@@ -392,7 +361,7 @@ void FinishingTab::syncFoldButtons()
         const QSignalBlocker bi(biFoldCheck);
         const QSignalBlocker z(zFoldCheck);
         const QSignalBlocker engr(engrFoldCheck);
-        if (!modelOption("FldA")) {
+        if (!currentOption("FldA")) {
             for (int i = 0; i < 4; ++i) {
                 buttons[i]->setEnabled(false);
                 buttons[i]->setChecked(false);
@@ -400,7 +369,7 @@ void FinishingTab::syncFoldButtons()
             }
         } else {
             // Z-fold and engineering fold need the folding unit.
-            const bool extended = modelOption("Option24") != nullptr;
+            const bool extended = currentOption("Option24") != nullptr;
             const bool enabled[] = {true, true, extended, extended};
             for (int i = 0; i < 4; ++i) {
                 buttons[i]->setEnabled(enabled[i]);
@@ -500,12 +469,7 @@ void FinishingTab::clearConstraintMarks()
 {
     Tab::clearConstraintMarks();
     for (QLabel *label : {triFoldLabel, biFoldLabel, zFoldLabel, engrFoldLabel}) {
-        // The mark went on with a leading blank; it goes with it, so that
-        // the caption returns to its text exactly.
-        QString text = label->text();
-        text.remove(errorMarkAdd);
-        text.remove(errorMarkRemove);
-        label->setText(text);
+        label->setText(withoutErrorMark(label->text()));
     }
     foldConflict = false;
 }
@@ -564,7 +528,7 @@ void FinishingTab::hideZFoldOptions()
 
 void FinishingTab::hideZFold()
 {
-    const bool extended = modelOption("Option24") != nullptr;
+    const bool extended = currentOption("Option24") != nullptr;
     for (QWidget *widget : std::initializer_list<QWidget *>{zFoldLabel, zFoldCheck, engrFoldLabel, engrFoldCheck,
                                                             engrFoldSeparator})
         widget->setVisible(extended);
@@ -573,7 +537,7 @@ void FinishingTab::hideZFold()
 
 void FinishingTab::hideBiFoldPrintSide()
 {
-    const bool side = modelOption("BiFldB") != nullptr;
+    const bool side = currentOption("BiFldB") != nullptr;
     setRowVisible(biFoldSideLabel, biFoldSideCombo, side);
     mainGrid->removeWidget(biFoldSheetsLabel);
     mainGrid->removeWidget(biFoldSheetsCombo);
@@ -585,7 +549,7 @@ void FinishingTab::hideBiFoldPrintSide()
 void FinishingTab::syncStaple()
 {
     const QSignalBlocker blocker(stapleCheck);
-    if (!modelOption("Stpl")) {
+    if (!currentOption("Stpl")) {
         stapleCheck->setChecked(false);
         return;
     }
@@ -601,7 +565,7 @@ void FinishingTab::toggleStaple(bool toggled)
     }
     // With one staple method besides "off" there is nothing to choose; a
     // printer without staple methods has nothing to show.
-    jOption *methods = modelOption("Scnt");
+    jOption *methods = currentOption("Scnt");
     const bool choosable = methods && methods->choiceCount() > 2;
     stapleMethodCombo->setEnabled(choosable);
     stapleMethodLabel->setEnabled(choosable);
@@ -610,7 +574,7 @@ void FinishingTab::toggleStaple(bool toggled)
 void FinishingTab::syncPunch()
 {
     const QSignalBlocker blocker(punchCheck);
-    if (!modelOption("Pnch")) {
+    if (!currentOption("Pnch")) {
         punchTitle->setEnabled(false);
         punchCheck->setChecked(false);
         return;
@@ -627,7 +591,7 @@ void FinishingTab::togglePunch(bool toggled)
 
 void FinishingTab::syncSeparation()
 {
-    jOption *separation = modelOption("Sep");
+    jOption *separation = currentOption("Sep");
     if (!separation) {
         separationButtons->selectByText(tr("Off"));
         return;
@@ -639,7 +603,7 @@ void FinishingTab::syncSeparation()
 
 void FinishingTab::syncRotate()
 {
-    if (!modelOption("Rotate"))
+    if (!currentOption("Rotate"))
         rotateButtons->setButton(0);
 }
 

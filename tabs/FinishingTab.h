@@ -83,10 +83,7 @@ private slots:
     void disableEmptyAttached();
 
 private:
-    QLabel *makeLabel(const QString &text, const QString &name);
-    ComboBoxEx *makeCombo(const QString &name, int width);
     JorCheckBoxButton *makeButton(const QString &text, const QString &icon, const QString &name);
-    QFrame *makeLine(bool vertical);
     void buildLayout();
     // What a user's click on a picture button runs besides the base marks.
     void followButton(JorCheckBoxButton *button);

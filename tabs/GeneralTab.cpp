@@ -15,32 +15,10 @@
 
 namespace {
 
+const int kBoxWidth = 215;
+
 const char *const groupStyle =
     "JorButtonGroup{ none; margin-top: 8px; margin-bottom: 8px } QPushButton { border: none; outline: } ";
-
-QLabel *makeCaption(QWidget *parent, const QString &text, const char *name)
-{
-    auto *label = new QLabel(text, parent);
-    label->setAccessibleName(QString::fromLatin1(name));
-    return label;
-}
-
-ComboBoxEx *makeBox(const char *name)
-{
-    auto *box = new ComboBoxEx();
-    box->setAccessibleName(QString::fromLatin1(name));
-    box->setFixedWidth(215);
-    return box;
-}
-
-QFrame *makeLine(QWidget *parent, QFrame::Shape shape)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameShape(shape);
-    line->setFrameShadow(QFrame::Plain);
-    line->setFocusPolicy(Qt::NoFocus);
-    return line;
-}
 
 } // namespace
 
@@ -63,9 +41,9 @@ GeneralTab::GeneralTab(QWidget *parent) : Tab(parent)
 
     auto *groupsGrid = new QGridLayout();
     groupsGrid->addWidget(collateButtons, 0, 0, 1, 2, Qt::AlignLeft);
-    groupsGrid->addWidget(makeLine(this, QFrame::HLine), 1, 0, 1, 4);
+    groupsGrid->addWidget(makeLine(QFrame::HLine), 1, 0, 1, 4);
     groupsGrid->addWidget(duplexButtons, 2, 0, 1, 3, Qt::AlignLeft);
-    groupsGrid->addWidget(makeLine(this, QFrame::HLine), 3, 0, 1, 4);
+    groupsGrid->addWidget(makeLine(QFrame::HLine), 3, 0, 1, 4);
     groupsGrid->addWidget(colorButtons, 4, 0, 1, 2, Qt::AlignLeft);
     groupsGrid->setColumnStretch(2, 1);
     groupsGrid->setRowStretch(9, 1);
@@ -74,7 +52,7 @@ GeneralTab::GeneralTab(QWidget *parent) : Tab(parent)
 
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(sizesGrid);
-    layout->addWidget(makeLine(this, QFrame::VLine), 1);
+    layout->addWidget(makeLine(QFrame::VLine), 1);
     layout->addLayout(groupsGrid);
 
     setTabOrder(pageSizeCombo, mediaTypeCombo);
@@ -115,14 +93,14 @@ bool GeneralTab::isAvailable()
 void GeneralTab::createControls()
 {
     const QString colon = QStringLiteral(":");
-    pageSizeLabel = makeCaption(this, tr("Media size") + colon, "lblPageSize");
-    pageSizeCombo = makeBox("cmbBxPageSize");
-    mediaTypeLabel = makeCaption(this, tr("Media type") + colon, "lblMediaType");
-    mediaTypeCombo = makeBox("cmbBxMediaType");
-    inputSlotLabel = makeCaption(this, tr("Source") + colon, "lblInputSlot");
-    inputSlotCombo = makeBox("cmbBxInputSlot");
-    outputBinLabel = makeCaption(this, tr("Destination") + colon, "lblOutputBin");
-    outputBinCombo = makeBox("cmbBxOutputBin");
+    pageSizeLabel = makeCaption(tr("Media size") + colon, "lblPageSize");
+    pageSizeCombo = makeBox("cmbBxPageSize", kBoxWidth);
+    mediaTypeLabel = makeCaption(tr("Media type") + colon, "lblMediaType");
+    mediaTypeCombo = makeBox("cmbBxMediaType", kBoxWidth);
+    inputSlotLabel = makeCaption(tr("Source") + colon, "lblInputSlot");
+    inputSlotCombo = makeBox("cmbBxInputSlot", kBoxWidth);
+    outputBinLabel = makeCaption(tr("Destination") + colon, "lblOutputBin");
+    outputBinCombo = makeBox("cmbBxOutputBin", kBoxWidth);
 
     collateButtons = new JorButtonGroup(this, tr("Collate") + QStringLiteral(": "));
     collateButtons->setAccessibleName(QStringLiteral("butGroupCol"));
@@ -192,7 +170,7 @@ void GeneralTab::showMonochromeOnly()
 
 void GeneralTab::adjustColorGroup()
 {
-    jOption *option = currentModel ? currentModel->findOption(QStringLiteral("ColorModel")) : nullptr;
+    jOption *option = currentOption(QStringLiteral("ColorModel"));
     if (!option) {
         // loadControls has disabled the group already
         colorButtons->selectByText(tr("Black & white"));

@@ -23,40 +23,11 @@ namespace {
 
 const int kComboWidth = 175;
 
-jOption *modelOption(const QString &key)
-{
-    return currentModel ? currentModel->findOption(key) : nullptr;
-}
-
-QLabel *makeCaption(QWidget *parent, const QString &text, const char *name)
-{
-    auto *label = new QLabel(text, parent);
-    label->setAccessibleName(QString::fromLatin1(name));
-    return label;
-}
-
-ComboBoxEx *makeBox(const char *name)
-{
-    auto *box = new ComboBoxEx();
-    box->setAccessibleName(QString::fromLatin1(name));
-    box->setFixedWidth(kComboWidth);
-    return box;
-}
-
 QCheckBox *makeCheck(QWidget *parent, const QString &text, const char *name)
 {
     auto *check = new QCheckBox(text, parent);
     check->setAccessibleName(QString::fromLatin1(name));
     return check;
-}
-
-QFrame *makeLine(QWidget *parent, QFrame::Shape shape)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameShape(shape);
-    line->setFrameShadow(QFrame::Plain);
-    line->setFocusPolicy(Qt::NoFocus);
-    return line;
 }
 
 bool isOnOrLevel(const QString &key)
@@ -84,7 +55,7 @@ ImagingTab::ImagingTab(QWidget *parent) : Tab(parent)
     leftGrid->addWidget(halftoneCombo, 7, 1, 1, 2, Qt::AlignTop | Qt::AlignLeft);
     leftGrid->addWidget(resolutionLabel, 8, 1, 1, 2, Qt::AlignBottom | Qt::AlignLeft);
     leftGrid->addWidget(resolutionCombo, 9, 1, 1, 2, Qt::AlignTop | Qt::AlignLeft);
-    leftGrid->addWidget(makeLine(this, QFrame::HLine), 10, 0, 1, 6);
+    leftGrid->addWidget(makeLine(QFrame::HLine), 10, 0, 1, 6);
     auto *sparlineGrid = new QGridLayout();
     sparlineGrid->addWidget(sparlineButtons, 0, 0, 1, 2, left);
     sparlineGrid->addWidget(levelCombo, 0, 2, 1, 2, Qt::AlignBottom | Qt::AlignLeft);
@@ -94,7 +65,7 @@ ImagingTab::ImagingTab(QWidget *parent) : Tab(parent)
 
     auto *rightGrid = new QGridLayout();
     rightGrid->addWidget(colorButtons, 0, 1, left);
-    rightGrid->addWidget(makeLine(this, QFrame::HLine), 1, 0, 1, 3);
+    rightGrid->addWidget(makeLine(QFrame::HLine), 1, 0, 1, 3);
     rightGrid->addWidget(adjustmentIcon, 2, 0, 2, 1, Qt::AlignTop | Qt::AlignLeft);
     rightGrid->addWidget(adjustmentLabel, 2, 1, Qt::AlignBottom | Qt::AlignLeft);
     rightGrid->addWidget(adjustmentButton, 3, 1, Qt::AlignTop | Qt::AlignLeft);
@@ -102,7 +73,7 @@ ImagingTab::ImagingTab(QWidget *parent) : Tab(parent)
     rightGrid->addWidget(reproductionCombo, 5, 1, Qt::AlignTop | Qt::AlignLeft);
     rightGrid->addWidget(conversionLabel, 6, 1, Qt::AlignBottom | Qt::AlignLeft);
     rightGrid->addWidget(conversionCombo, 7, 1, Qt::AlignTop | Qt::AlignLeft);
-    rightGrid->addWidget(makeLine(this, QFrame::HLine), 8, 0, 1, 3);
+    rightGrid->addWidget(makeLine(QFrame::HLine), 8, 0, 1, 3);
     rightGrid->addWidget(refinementCheck, 10, 1, left);
     rightGrid->addWidget(greyCheck, 11, 1, left);
     rightGrid->addWidget(moireCheck, 12, 1, left);
@@ -111,7 +82,7 @@ ImagingTab::ImagingTab(QWidget *parent) : Tab(parent)
 
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(leftGrid);
-    layout->addWidget(makeLine(this, QFrame::VLine));
+    layout->addWidget(makeLine(QFrame::VLine));
     layout->addLayout(rightGrid);
 }
 
@@ -138,12 +109,12 @@ void ImagingTab::createControls()
     colorDialog = new adjustmentDialog(this);
     monochromeAdjustmentDialog = new monoDialog(this);
 
-    printQualityLabel = makeCaption(this, tr("Print quality") + colon, "lblPrintQuality");
-    trapLabel = makeCaption(this, tr("Trapping") + colon, "lblTrap");
+    printQualityLabel = makeCaption(tr("Print quality") + colon, "lblPrintQuality");
+    trapLabel = makeCaption(tr("Trapping") + colon, "lblTrap");
     printQualityIcon = new QLabel(this);
     printQualityIcon->setPixmap(QPixmap(QStringLiteral(":/icons/print-quality")));
     printQualityIcon->setAccessibleName(QStringLiteral("iconTrapping"));
-    trapCombo = makeBox("cmbBxTrap");
+    trapCombo = makeBox("cmbBxTrap", kComboWidth);
 
     colorButtons = new JorButtonGroup(this, tr("Color") + QStringLiteral(": "));
     colorButtons->setAccessibleName(QStringLiteral("butGroupColorModelImaging"));
@@ -152,8 +123,8 @@ void ImagingTab::createControls()
 
     greyCheck = makeCheck(this, tr("Print grays with black toner"), "chkBxGBTn");
     moireCheck = makeCheck(this, tr("Moire Prevention"), "chkBxJMoirePrevention");
-    resolutionLabel = makeCaption(this, tr("Resolution") + colon, "lblResolution");
-    resolutionCombo = makeBox("cmbBxResolution");
+    resolutionLabel = makeCaption(tr("Resolution") + colon, "lblResolution");
+    resolutionCombo = makeBox("cmbBxResolution", kComboWidth);
     refinementCheck = makeCheck(this, tr("JIR"), "chkBxSmoothing");
 
     levelCombo = new ComboBoxEx();
@@ -164,21 +135,21 @@ void ImagingTab::createControls()
     sparlineButtons->addButton(tr("On"), QStringLiteral(":/icons/sparline-on"));
 
     glossCheck = makeCheck(this, tr("Gloss mode"), "chkBxJCGlossMode");
-    adjustmentLabel = makeCaption(this, tr("Adjustment") + colon, "lblAdjustment");
+    adjustmentLabel = makeCaption(tr("Adjustment") + colon, "lblAdjustment");
     adjustmentIcon = new QLabel(this);
     adjustmentIcon->setPixmap(QPixmap(QStringLiteral(":/icons/adjustment")));
     adjustmentButton = new QPushButton(tr("Settings..."), this);
     adjustmentButton->setAccessibleName(QStringLiteral("butAdjustment"));
     adjustmentButton->setAutoDefault(false);
 
-    halftoneLabel = makeCaption(this, tr("Halftone screen") + colon, "lblJCSCREENMODE");
-    halftoneCombo = makeBox("cmbBxJCSCREENMODE");
-    reproductionLabel = makeCaption(this, tr("Color reproduction") + colon, "lblCrep");
-    reproductionCombo = makeBox("cmbBxCrep");
-    conversionLabel = makeCaption(this, tr("Color conversion") + colon, "lblRCM");
-    conversionCombo = makeBox("cmbBxRCM");
-    cieLabel = makeCaption(this, tr("CIE optimization") + colon, "lblCIE");
-    cieCombo = makeBox("cmbBxCIE");
+    halftoneLabel = makeCaption(tr("Halftone screen") + colon, "lblJCSCREENMODE");
+    halftoneCombo = makeBox("cmbBxJCSCREENMODE", kComboWidth);
+    reproductionLabel = makeCaption(tr("Color reproduction") + colon, "lblCrep");
+    reproductionCombo = makeBox("cmbBxCrep", kComboWidth);
+    conversionLabel = makeCaption(tr("Color conversion") + colon, "lblRCM");
+    conversionCombo = makeBox("cmbBxRCM", kComboWidth);
+    cieLabel = makeCaption(tr("CIE optimization") + colon, "lblCIE");
+    cieCombo = makeBox("cmbBxCIE", kComboWidth);
 
     optionControls.insert(QStringLiteral("JSCREENMODE"), halftoneCombo);
     optionControls.insert(QStringLiteral("Trap"), trapCombo);
@@ -242,7 +213,7 @@ void ImagingTab::reload()
     clearConstraintMarks();
     updateOptionLabels();
 
-    const bool adjustable = modelOption(QStringLiteral("Cadj")) || modelOption(QStringLiteral("Madj"));
+    const bool adjustable = currentOption(QStringLiteral("Cadj")) || currentOption(QStringLiteral("Madj"));
     adjustmentButton->setEnabled(false);
     adjustmentLabel->setEnabled(false);
     if (adjustable) {
@@ -259,7 +230,7 @@ void ImagingTab::reload()
 
     loadControls();
     syncSparline();
-    if (!modelOption(QStringLiteral("Resolution"))) {
+    if (!currentOption(QStringLiteral("Resolution"))) {
         resolutionCombo->clear();
         resolutionCombo->addItem(tr("600 dpi"));
     }
@@ -276,7 +247,7 @@ void ImagingTab::setLevelIndex(int index)
 
 void ImagingTab::sparlineButtonToggled()
 {
-    jOption *sparline = modelOption(QStringLiteral("Sprl"));
+    jOption *sparline = currentOption(QStringLiteral("Sprl"));
     if (!sparline)
         return;
     if (sparlineButtons->checkedIndex() != 0) {
@@ -302,7 +273,7 @@ void ImagingTab::sparlineComboBoxChanged()
 {
     if (!levelCombo->isEnabledTo(this))
         return;
-    jOption *sparline = modelOption(QStringLiteral("Sprl"));
+    jOption *sparline = currentOption(QStringLiteral("Sprl"));
     if (!sparline)
         return;
     const QString key = QStringLiteral("Level%1").arg(levelCombo->currentIndex() + 1);
@@ -312,7 +283,7 @@ void ImagingTab::sparlineComboBoxChanged()
 
 void ImagingTab::syncSparline()
 {
-    jOption *sparline = modelOption(QStringLiteral("Sprl"));
+    jOption *sparline = currentOption(QStringLiteral("Sprl"));
     if (!sparline) {
         sparlineButtons->setGroupEnabled(false);
         levelCombo->hide();
@@ -370,7 +341,7 @@ void ImagingTab::showMonochromeOnly()
 
 void ImagingTab::syncColorMode()
 {
-    jOption *colorModel = modelOption(QStringLiteral("ColorModel"));
+    jOption *colorModel = currentOption(QStringLiteral("ColorModel"));
     if (!colorModel) {
         colorButtons->selectByText(tr("Black & white"));
         colorButtons->setTitleActive(true);
@@ -382,7 +353,7 @@ void ImagingTab::syncColorMode()
 bool ImagingTab::enableOptions()
 {
     bool changed = Tab::enableOptions();
-    jOption *sparline = modelOption(QStringLiteral("Sprl"));
+    jOption *sparline = currentOption(QStringLiteral("Sprl"));
     if (!sparline || sparline->choiceCount() == 0)
         return changed;
     if (!sparline->choices().first()->isConstrained()) {
@@ -462,11 +433,11 @@ QHash<QString, QString> ImagingTab::collectOptionValues()
     Tab::collectOptionValues();
     if (!currentModel)
         return optionValues;
-    const bool hasColorModel = modelOption(QStringLiteral("ColorModel")) != nullptr;
+    const bool hasColorModel = currentOption(QStringLiteral("ColorModel")) != nullptr;
     if (!hasColorModel)
         optionValues.insert(QStringLiteral("ColorModel"), QStringLiteral("Gray"));
 
-    if (jOption *sparline = modelOption(QStringLiteral("Sprl"))) {
+    if (jOption *sparline = currentOption(QStringLiteral("Sprl"))) {
         QString value = QStringLiteral("Off");
         if (sparlineButtons->checkedIndex() != 0) {
             value = sparline->choiceCount() > 2

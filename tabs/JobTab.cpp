@@ -40,11 +40,6 @@ const char *const kEmailPattern =
     "[!#$%&'*+\\-\\/=?^_`{|}~]*@[a-zA-Z0-9]+([-.][a-zA-Z0-9]+)*\\.[a-zA-Z]{2,}$";
 const char *const kExampleAddress = "user@example.com";
 
-jOption *modelOption(const char *key)
-{
-    return currentModel ? currentModel->findOption(QLatin1String(key)) : nullptr;
-}
-
 QString storedValue(const char *key)
 {
     return SettingsStore::readStoredValue(QLatin1String(key));
@@ -71,14 +66,6 @@ QLabel *makeLabel(QWidget *parent, const char *name)
     return label;
 }
 
-QFrame *makeLine(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
 // A caption text with the translator's line-break mark ("\n" as two
 // characters) turned into a rich-text break.
 QString richCaption(const QString &text)
@@ -86,13 +73,6 @@ QString richCaption(const QString &text)
     QString caption = text;
     caption.replace(QLatin1String("\\n"), QLatin1String("<br>"));
     return caption;
-}
-
-QString withoutMark(QString text)
-{
-    text.remove(Tab::errorMarkAdd);
-    text.remove(Tab::errorMarkRemove);
-    return text;
 }
 
 bool isFourDigits(const QString &text)
@@ -394,7 +374,7 @@ void JobTab::buildLayout()
     left->addWidget(boxPasswordLabel, 4, 1, 1, 4, Qt::AlignBottom | Qt::AlignLeft);
     left->addWidget(boxPasswordEdit, 5, 1, 1, 4, Qt::AlignLeft);
     left->addWidget(storageError, 6, 1, 2, 4);
-    left->addWidget(makeLine(this), 8, 0, 1, 6);
+    left->addWidget(makeLine(QFrame::HLine, QFrame::Sunken), 8, 0, 1, 6);
     left->addWidget(accountingLabel, 9, 0, 1, 4, Qt::AlignBottom | Qt::AlignLeft);
     left->addWidget(accountingIcon, 9, 4, Qt::AlignLeft);
     left->addWidget(accountingButton, 10, 0, 2, 1, Qt::AlignTop | Qt::AlignLeft);
@@ -403,7 +383,7 @@ void JobTab::buildLayout()
     left->addWidget(accountIdCombo, 11, 1, 1, 4, Qt::AlignLeft);
     left->addWidget(accountListButton, 12, 1, 1, 4, Qt::AlignLeft);
     left->addWidget(accountIdError, 13, 1, 1, 4);
-    left->addWidget(makeLine(this), 14, 0, 1, 6);
+    left->addWidget(makeLine(QFrame::HLine, QFrame::Sunken), 14, 0, 1, 6);
     left->addWidget(loginLabel, 15, 0, 1, 5, Qt::AlignBottom | Qt::AlignLeft);
     left->addWidget(loginButton, 16, 0, 2, 1, Qt::AlignTop | Qt::AlignLeft);
     left->addWidget(loginNameLabel, 16, 1, 1, 4, Qt::AlignBottom | Qt::AlignLeft);
@@ -420,7 +400,7 @@ void JobTab::buildLayout()
     right->addWidget(jobNameEdit, 2, 1, 1, 4, Qt::AlignLeft);
     right->addWidget(overwriteLabel, 3, 0, 1, 5, Qt::AlignBottom | Qt::AlignLeft);
     right->addWidget(overwriteCombo, 4, 0, 2, 5, Qt::AlignTop | Qt::AlignLeft);
-    right->addWidget(makeLine(this), 6, 0, 1, 5);
+    right->addWidget(makeLine(QFrame::HLine, QFrame::Sunken), 6, 0, 1, 5);
     right->addWidget(emailLabel, 7, 0, 2, 5, Qt::AlignBottom | Qt::AlignLeft);
     right->addWidget(emailButton, 9, 0, 2, 1, Qt::AlignTop | Qt::AlignLeft);
     right->addWidget(emailEdit, 9, 1, 1, 4, Qt::AlignLeft);
@@ -461,7 +441,7 @@ void JobTab::reload()
     loadControls();
     // The "off" item of the mode goes whatever the PPD calls it: the storage
     // button stands for it.
-    if (jOption *collate = modelOption("JCCollate1")) {
+    if (jOption *collate = currentOption("JCCollate1")) {
         if (OptionChoice *none = collate->findChoice(QStringLiteral("None"))) {
             const int index = modeCombo->findText(none->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
             if (index >= 0 && modeCombo->count() > 1)
@@ -485,18 +465,18 @@ void JobTab::reload()
 
 void JobTab::enableSections()
 {
-    const bool email = modelOption("cEmail");
+    const bool email = currentOption("cEmail");
     emailButton->setEnabled(email);
     emailLabel->setEnabled(email);
     emailEdit->setEnabled(email);
 
-    const bool jobName = modelOption("cJobName");
+    const bool jobName = currentOption("cJobName");
     for (QWidget *w : {static_cast<QWidget *>(jobNameCombo), static_cast<QWidget *>(jobNameLabel),
                        static_cast<QWidget *>(jobNameIcon), static_cast<QWidget *>(overwriteCombo),
                        static_cast<QWidget *>(overwriteLabel)})
         w->setEnabled(jobName);
 
-    if (modelOption("JmManagment")) {
+    if (currentOption("JmManagment")) {
         accountingButton->setEnabled(true);
     } else {
         accountingButton->setChecked(false);
@@ -506,7 +486,7 @@ void JobTab::enableSections()
 
 void JobTab::loadEmail()
 {
-    jOption *email = modelOption("cEmail");
+    jOption *email = currentOption("cEmail");
     if (!email) {
         emailButton->setChecked(false);
         emailButton->setEnabled(false);
@@ -547,7 +527,7 @@ void JobTab::loadJobName()
         // A default other than "off" names a custom job name ("Custom."
         // followed by the name). A printer without the option, or without a
         // name in its default, leaves the name to the application.
-        jOption *option = modelOption("JobName");
+        jOption *option = currentOption("JobName");
         OptionChoice *def = option ? option->defaultChoice() : nullptr;
         const QString key = def ? def->key() : QString();
         if (!key.isEmpty() && key.compare(QLatin1String("off"), Qt::CaseInsensitive) != 0)
@@ -562,7 +542,7 @@ void JobTab::loadJobName()
         jobNameEdit->clear();
         jobNameEdit->setEnabled(false);
     }
-    if (!modelOption("cJobName"))
+    if (!currentOption("cJobName"))
         jobNameEdit->setEnabled(false);
 }
 
@@ -570,7 +550,7 @@ void JobTab::loadOverwrite()
 {
     QString value = storedValue("JobDate");
     if (value.isEmpty()) {
-        jOption *option = modelOption("JobDate");
+        jOption *option = currentOption("JobDate");
         if (option && option->defaultChoice())
             value = option->defaultChoice()->key();
     }
@@ -580,7 +560,7 @@ void JobTab::loadOverwrite()
 void JobTab::loadStorage()
 {
     updateInsertedModeItems();
-    jOption *collate = modelOption("JCCollate1");
+    jOption *collate = currentOption("JCCollate1");
     const QString storageText = jobStorageText();
     auto selectText = [this](const QString &text) {
         modeCombo->setCurrentIndex(
@@ -665,7 +645,7 @@ void JobTab::loadAccounting()
     }
     accountIdEdit->clear();
 
-    jOption *accounting = modelOption("JmManagment");
+    jOption *accounting = currentOption("JmManagment");
     if (!accounting) {
         accountIdCombo->clear();
         selectJobAccount();
@@ -703,7 +683,7 @@ void JobTab::loadAccounting()
 void JobTab::loadLogin()
 {
     const QList<QWidget *> section{loginNameLabel, loginNameEdit, loginPasswordLabel, loginPasswordEdit};
-    if (!modelOption("cUserLogin")) {
+    if (!currentOption("cUserLogin")) {
         loginButton->setChecked(false);
         loginButton->setEnabled(false);
         loginLabel->setEnabled(false);
@@ -742,7 +722,7 @@ void JobTab::loadLogin()
 
 QString JobTab::jobStorageText() const
 {
-    jOption *collate = modelOption("JCCollate1");
+    jOption *collate = currentOption("JCCollate1");
     OptionChoice *choice = collate ? collate->findChoice(QStringLiteral("JobStorage")) : nullptr;
     return choice ? choice->text() : QString();
 }
@@ -789,22 +769,22 @@ bool JobTab::updateInsertedModeItems()
 
     const QString privatePrint = tr("Private print");
     const QString customBox = tr("Custom box");
-    if (!modelOption("JCCollate1")) {
+    if (!currentOption("JCCollate1")) {
         removeItem(privatePrint);
         removeItem(customBox);
     } else {
-        jOption *device = modelOption("Option18");
+        jOption *device = currentOption("Option18");
         OptionChoice *selected = device ? device->markedChoice() : nullptr;
         if (!selected)
             return false;
         const QString key = selected->key();
-        if (modelOption("ePrivatePrint") || modelOption("cPrivatePrint")) {
+        if (currentOption("ePrivatePrint") || currentOption("cPrivatePrint")) {
             if (key != QLatin1String("None"))
                 addItem(privatePrint);
             else
                 removeItem(privatePrint);
         }
-        if (modelOption("cCustomBox")) {
+        if (currentOption("cCustomBox")) {
             if (key == QLatin1String("SSDrive") || key == QLatin1String("HardDisk"))
                 addItem(customBox);
             else
@@ -930,7 +910,7 @@ bool JobTab::privatePrintCodeFails() const
     const QString code = accessCodeEdit->text();
     if (code.size() == 4)
         return false;
-    return (modelOption("ePrivatePrint") && !code.isEmpty()) || modelOption("cPrivatePrint");
+    return (currentOption("ePrivatePrint") && !code.isEmpty()) || currentOption("cPrivatePrint");
 }
 
 void JobTab::verifyJobStorage()
@@ -1002,7 +982,7 @@ void JobTab::clearConstraintMarks()
 {
     Tab::clearConstraintMarks();
     for (QLabel *label : {accountingLabel, loginLabel, emailLabel, jobNameLabel})
-        label->setText(withoutMark(label->text()));
+        label->setText(withoutErrorMark(label->text()));
 }
 
 void JobTab::prepareConstraints()
@@ -1143,7 +1123,7 @@ QHash<QString, QString> JobTab::extraOptionValues()
             values.replace(QStringLiteral("AccessCode"), SecretCipher::encryptSecret(code));
     }
 
-    if (modelOption("JmManagment")) {
+    if (currentOption("JmManagment")) {
         QString id;
         if (accountingButton->isChecked() && accountingButton->isEnabled()) {
             id = accountingModeCombo->currentIndex() == 0 ? accountIdEdit->text() : accountIdCombo->currentText();

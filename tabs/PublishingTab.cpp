@@ -28,25 +28,9 @@ QString trueOrFalse(bool on)
     return on ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-// A caption without its conflict mark (added with a leading blank).
-QString withoutMark(QString text)
-{
-    text.remove(Tab::errorMarkAdd);
-    text.remove(Tab::errorMarkRemove);
-    return text;
-}
-
 bool isInserterTray(const QString &text)
 {
     return text == QLatin1String("Inserter tray 1") || text == QLatin1String("Inserter tray 2");
-}
-
-QFrame *makeLine(QWidget *parent, QFrame::Shape shape)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameShape(shape);
-    line->setFrameShadow(QFrame::Plain);
-    return line;
 }
 
 } // namespace
@@ -236,7 +220,7 @@ void PublishingTab::buildLayout()
     left->addWidget(frontCoverCombo, 12, 1, 1, 3, Qt::AlignLeft);
     left->addWidget(backCoverSourceLabel, 13, 1, 1, 3, Qt::AlignLeft);
     left->addWidget(backCoverCombo, 14, 1, 1, 3, Qt::AlignLeft);
-    left->addWidget(makeLine(this, QFrame::HLine), 15, 0, 1, 4);
+    left->addWidget(makeLine(QFrame::HLine), 15, 0, 1, 4);
     left->addWidget(interleaveTitleLabel, 16, 0, 1, 4, Qt::AlignLeft);
     left->addWidget(interleaveBut, 17, 0, 2, 1, Qt::AlignLeft);
     // The backing rows may use the width of the columns the cover rows use.
@@ -262,7 +246,7 @@ void PublishingTab::buildLayout()
     // The tab's own contents margins frame the grids.
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(left);
-    layout->addWidget(makeLine(this, QFrame::VLine));
+    layout->addWidget(makeLine(QFrame::VLine));
     layout->addLayout(right);
 }
 
@@ -518,7 +502,7 @@ void PublishingTab::clearConstraintMarks()
 {
     Tab::clearConstraintMarks();
     for (QLabel *title : {coverTitleLabel, insertTitleLabel, interleaveTitleLabel})
-        title->setText(withoutMark(title->text()));
+        title->setText(withoutErrorMark(title->text()));
     // The page check of the pass sets the message again while it holds.
     insertTitleLabel->setToolTip(QString());
 }

@@ -41,26 +41,6 @@ const WatermarkEntry::Attribute kComboAttributes[] = {
     WatermarkEntry::Font, WatermarkEntry::Size,  WatermarkEntry::Color,
     WatermarkEntry::Angle, WatermarkEntry::Style, WatermarkEntry::Fill};
 
-jOption *modelOption(const QString &key)
-{
-    return currentModel ? currentModel->findOption(key) : nullptr;
-}
-
-QLabel *makeCaption(QWidget *parent, const QString &text, const char *name)
-{
-    auto *label = new QLabel(text, parent);
-    label->setAccessibleName(QString::fromLatin1(name));
-    return label;
-}
-
-ComboBoxEx *makeBox(QWidget *parent, const char *name, int width)
-{
-    auto *box = new ComboBoxEx(parent);
-    box->setAccessibleName(QString::fromLatin1(name));
-    box->setFixedWidth(width);
-    return box;
-}
-
 QPushButton *makeButton(QWidget *parent, const QString &text, const char *name)
 {
     auto *button = new QPushButton(text, parent);
@@ -94,10 +74,7 @@ WatermarkTab::WatermarkTab(QWidget *parent) : Tab(parent)
     buttonRow->addWidget(saveButton);
     buttonRow->addStretch(1);
 
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setFocusPolicy(Qt::NoFocus);
+    QFrame *line = makeLine(QFrame::HLine);
 
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
@@ -155,27 +132,27 @@ void WatermarkTab::createControls()
 {
     const QString colon = QStringLiteral(":");
 
-    sectionTitle = makeCaption(this, tr("Watermark/Stamp"), "lblWatermark");
+    sectionTitle = makeCaption(tr("Watermark/Stamp"), "lblWatermark");
     watermarkButton = new JorCheckBoxButton(this, tr("Watermark"), QStringLiteral(":/icons/watermark"));
     watermarkButton->setAccessibleName(QStringLiteral("chkButWatermark"));
 
-    textLabel = makeCaption(this, tr("Text") + colon, "lblWtxt");
-    textCombo = makeBox(this, "cmbBxWtxt", 290);
+    textLabel = makeCaption(tr("Text") + colon, "lblWtxt");
+    textCombo = makeBox("cmbBxWtxt", 290, this);
     textLabel->setBuddy(textCombo);
-    fontLabel = makeCaption(this, tr("Font") + colon, "lblWFnt");
-    fontCombo = makeBox(this, "cmbBxWFnt", 135);
-    sizeLabel = makeCaption(this, tr("Size") + colon, "lblWSze");
-    sizeCombo = makeBox(this, "cmbBxWsze", 135);
-    colorLabel = makeCaption(this, tr("Color") + colon, "lblWClr");
-    colorCombo = makeBox(this, "cmbBxClr", 135);
-    angleLabel = makeCaption(this, tr("Angle") + colon, "lblWang");
-    angleCombo = makeBox(this, "cmbBxWang", 135);
-    styleLabel = makeCaption(this, tr("Style") + colon, "lblWtrans");
-    styleCombo = makeBox(this, "cmbBxWtrans", 135);
-    fillLabel = makeCaption(this, tr("Fill") + colon, "lblWtyp");
-    fillCombo = makeBox(this, "cmbBxWtyp", 135);
+    fontLabel = makeCaption(tr("Font") + colon, "lblWFnt");
+    fontCombo = makeBox("cmbBxWFnt", 135, this);
+    sizeLabel = makeCaption(tr("Size") + colon, "lblWSze");
+    sizeCombo = makeBox("cmbBxWsze", 135, this);
+    colorLabel = makeCaption(tr("Color") + colon, "lblWClr");
+    colorCombo = makeBox("cmbBxClr", 135, this);
+    angleLabel = makeCaption(tr("Angle") + colon, "lblWang");
+    angleCombo = makeBox("cmbBxWang", 135, this);
+    styleLabel = makeCaption(tr("Style") + colon, "lblWtrans");
+    styleCombo = makeBox("cmbBxWtrans", 135, this);
+    fillLabel = makeCaption(tr("Fill") + colon, "lblWtyp");
+    fillCombo = makeBox("cmbBxWtyp", 135, this);
 
-    customLabel = makeCaption(this, tr("Custom watermark:"), "lblCustomWatermark");
+    customLabel = makeCaption(tr("Custom watermark:"), "lblCustomWatermark");
     customEdit = new QLineEdit(this);
     customEdit->setAccessibleName(QStringLiteral("lnEditCustomWatermark"));
     customEdit->setMaxLength(kMaxCustomTextLength);
@@ -194,8 +171,8 @@ void WatermarkTab::createControls()
 
     superButton = new JorCheckBoxButton(this, tr("Super watermark"), QStringLiteral(":/icons/super-watermark"));
     superButton->setAccessibleName(QStringLiteral("chkButSuperWatermark"));
-    superLabel = makeCaption(this, tr("Super watermark") + colon, "lblSuperWatermark");
-    superCombo = makeBox(this, "cmbBxSuperWatermark", 290);
+    superLabel = makeCaption(tr("Super watermark") + colon, "lblSuperWatermark");
+    superCombo = makeBox("cmbBxSuperWatermark", 290, this);
 
     optionControls.insert(QStringLiteral("Wren"), watermarkButton);
     optionControls.insert(QStringLiteral("Wtxt"), textCombo);
@@ -289,7 +266,7 @@ void WatermarkTab::reload()
     const int customItem = textCombo->findText(tr("Custom"), kExact);
     if (customItem >= 0)
         textCombo->removeItem(customItem);
-    jOption *color = modelOption(QStringLiteral("Wclr"));
+    jOption *color = currentOption(QStringLiteral("Wclr"));
     if (hasOption(QStringLiteral("Wren")) && (!color || color->choiceCount() == 1))
         colorCombo->addItem(tr("Black"));
 
@@ -308,7 +285,7 @@ void WatermarkTab::setWatermarkButtonAtReload()
     // The base disables the whole button when an attached combo box is
     // empty; here only a missing "Wren" takes the watermark away. Detail
     // controls without an option stay disabled on their own.
-    jOption *enable = modelOption(QStringLiteral("Wren"));
+    jOption *enable = currentOption(QStringLiteral("Wren"));
     if (!enable) {
         watermarkButton->setChecked(false);
         watermarkButton->setEnabled(false);
@@ -324,7 +301,7 @@ void WatermarkTab::setWatermarkButtonAtReload()
 
 void WatermarkTab::setSuperWatermarkAtReload()
 {
-    jOption *option = modelOption(QStringLiteral("JCSuperWatermark"));
+    jOption *option = currentOption(QStringLiteral("JCSuperWatermark"));
     if (!option || superCombo->count() == 0) {
         superButton->setChecked(false);
         superButton->setEnabled(false);
@@ -342,7 +319,7 @@ void WatermarkTab::setSuperWatermarkAtReload()
 
 bool WatermarkTab::hasOption(const QString &key) const
 {
-    return modelOption(key) != nullptr;
+    return currentOption(key) != nullptr;
 }
 
 ComboBoxEx *WatermarkTab::comboFor(WatermarkEntry::Attribute attribute) const
@@ -391,7 +368,7 @@ bool WatermarkTab::isPrinterText(const QString &text) const
 {
     if (isBuiltinWatermarkText(text))
         return true;
-    jOption *option = modelOption(QStringLiteral("Wtxt"));
+    jOption *option = currentOption(QStringLiteral("Wtxt"));
     OptionChoice *choice = option ? option->findChoiceByText(text) : nullptr;
     // The choice that stands for a text of the user's own is no text.
     return choice && choice->key() != QLatin1String("Custom");
@@ -417,7 +394,7 @@ void WatermarkTab::loadCustomWatermarks()
         return;
     const QStringList stored = SettingsStore::readStoredValues(QStringLiteral("CustomWatermarkStore"));
     if (stored.isEmpty()) {
-        jOption *text = modelOption(QStringLiteral("Wtxt"));
+        jOption *text = currentOption(QStringLiteral("Wtxt"));
         OptionChoice *byDefault = text ? text->defaultChoice() : nullptr;
         // A printer whose default text is one of its own ("Custom.NAME")
         // starts with that text's attributes taken from its defaults.
@@ -426,11 +403,11 @@ void WatermarkTab::loadCustomWatermarks()
             && key.size() > 7) {
             WatermarkEntry entry(key.mid(7));
             for (WatermarkEntry::Attribute attribute : kComboAttributes) {
-                jOption *option = modelOption(keyFor(attribute));
+                jOption *option = currentOption(keyFor(attribute));
                 if (option)
                     entry.set(attribute, comboFor(attribute)->findText(option->defaultKey(), kExact));
             }
-            jOption *repeat = modelOption(QStringLiteral("Wflg"));
+            jOption *repeat = currentOption(QStringLiteral("Wflg"));
             entry.set(WatermarkEntry::Repeat, repeat && repeat->defaultKey() == QLatin1String("False") ? 0 : 1);
             customWatermarks.insert(entry.text(), entry);
         }
@@ -471,7 +448,7 @@ void WatermarkTab::refillWatermarkTexts()
             textCombo->setCurrentIndex(index);
     }
 
-    jOption *text = modelOption(QStringLiteral("Wtxt"));
+    jOption *text = currentOption(QStringLiteral("Wtxt"));
     if (!text)
         return;
     const QString chosen = SettingsStore::readStoredValue(QStringLiteral("CustomWatermarkSet"));
@@ -502,7 +479,7 @@ void WatermarkTab::setAttributeIndex(WatermarkEntry::Attribute attribute, int in
     if (target < 0 || target >= combo->count()) {
         // An index this printer's list does not have: its default instead.
         target = -1;
-        jOption *option = modelOption(keyFor(attribute));
+        jOption *option = currentOption(keyFor(attribute));
         if (option && option->defaultChoice())
             target = combo->findText(option->defaultChoice()->text(), kExact);
         if (target < 0)
@@ -550,7 +527,7 @@ void WatermarkTab::resetWatermarkAttributes(bool sectionOff)
         if (sectionOff || hasOption(keyFor(entry.attribute)))
             setAttributeIndex(entry.attribute, entry.index, mark);
     }
-    jOption *color = modelOption(QStringLiteral("Wclr"));
+    jOption *color = currentOption(QStringLiteral("Wclr"));
     const bool manyColors = color && color->choiceCount() > 1;
     setAttributeIndex(WatermarkEntry::Color, sectionOff || manyColors ? kDefaultColor : 0, mark);
     if (sectionOff || hasOption(QStringLiteral("Wflg")))
@@ -582,7 +559,7 @@ void WatermarkTab::handleWatermarkSelection(const QString &selection)
             if (attribute != WatermarkEntry::Color)
                 setAttributeIndex(attribute, entry.value(attribute), mark);
         }
-        jOption *color = modelOption(QStringLiteral("Wclr"));
+        jOption *color = currentOption(QStringLiteral("Wclr"));
         const bool manyColors = color && color->choiceCount() > 1;
         setAttributeIndex(WatermarkEntry::Color,
                           entry.has(WatermarkEntry::Color) && manyColors ? entry.value(WatermarkEntry::Color) : 0,

@@ -57,7 +57,7 @@ const char *const levelRule = "-?([0-9])?(\\.([0-9]|[0-9][0-9]))?|10|-10";
 
 QString markedKey(const QString &optionKey)
 {
-    jOption *option = currentModel ? currentModel->findOption(optionKey) : nullptr;
+    jOption *option = currentOption(optionKey);
     OptionChoice *marked = option ? option->markedChoice() : nullptr;
     return marked ? marked->key() : QString();
 }
@@ -470,7 +470,7 @@ void adjustmentDialog::applySavedValues()
 
     for (const auto &saved : qAsConst(savedValues)) {
         const QString &key = saved.first;
-        jOption *option = currentModel ? currentModel->findOption(key) : nullptr;
+        jOption *option = currentOption(key);
         if (!option)
             continue;
         if (key.contains(QLatin1String("CaH"))) {

@@ -164,7 +164,7 @@ void monoDialog::loadSettings()
 
 void monoDialog::applySavedValues()
 {
-    if (jOption *option = currentModel ? currentModel->findOption(QStringLiteral("Madj")) : nullptr) {
+    if (jOption *option = currentOption(QStringLiteral("Madj"))) {
         OptionChoice *marked = option->markedChoice();
         customCheck->setChecked(marked && marked->key() == QLatin1String("True"));
     }

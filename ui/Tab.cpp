@@ -41,24 +41,9 @@ QString sliderText(int value, const QString &key)
     return QString::number(value) + QStringLiteral(".0");
 }
 
-jOption *findModelOption(const QString &key)
-{
-    return currentModel ? currentModel->findOption(key) : nullptr;
-}
-
-// Removes the conflict mark from a caption text. The mark is appended with
-// a leading blank; the blank goes with it so that the caption returns to
-// its text exactly.
-QString withoutMark(QString text)
-{
-    text.remove(Tab::errorMarkAdd);
-    text.remove(Tab::errorMarkRemove);
-    return text;
-}
-
 void unmarkLabel(QLabel *label)
 {
-    label->setText(withoutMark(label->text()));
+    label->setText(Tab::withoutErrorMark(label->text()));
 }
 
 void appendMark(QLabel *label)
@@ -116,6 +101,39 @@ Tab::~Tab()
 void Tab::clearConflictTable()
 {
     conflictTable->clear();
+}
+
+QString Tab::withoutErrorMark(QString text)
+{
+    // The mark is appended with a leading blank; the blank goes with it.
+    text.remove(errorMarkAdd);
+    text.remove(errorMarkRemove);
+    return text;
+}
+
+QLabel *Tab::makeCaption(const QString &text, const QString &name)
+{
+    auto *label = new QLabel(text, this);
+    label->setAccessibleName(name);
+    return label;
+}
+
+ComboBoxEx *Tab::makeBox(const QString &name, int width, QWidget *parent)
+{
+    auto *box = new ComboBoxEx(parent);
+    box->setAccessibleName(name);
+    if (width > 0)
+        box->setFixedWidth(width);
+    return box;
+}
+
+QFrame *Tab::makeLine(QFrame::Shape shape, QFrame::Shadow shadow)
+{
+    auto *line = new QFrame(this);
+    line->setFrameShape(shape);
+    line->setFrameShadow(shadow);
+    line->setFocusPolicy(Qt::NoFocus);
+    return line;
 }
 
 bool Tab::hasAnyRegisteredOption() const
@@ -314,7 +332,7 @@ void Tab::loadControls()
 {
     for (auto it = optionControls.cbegin(); it != optionControls.cend(); ++it) {
         QWidget *control = it.value();
-        jOption *option = findModelOption(it.key());
+        jOption *option = currentOption(it.key());
         if (auto *combo = qobject_cast<ComboBoxEx *>(control)) {
             fillComboBox(combo, option);
         } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
@@ -394,7 +412,7 @@ void Tab::markOptionFromControl(int value, QWidget *control)
     const QString key = keyOfControl(control);
     if (key.isEmpty())
         return;
-    jOption *option = findModelOption(key);
+    jOption *option = currentOption(key);
     if (!option)
         return;
 
@@ -453,7 +471,7 @@ void Tab::CheckBoxMarkConstraintsWithSender(JorCheckBoxButton *check_button)
             markOptionFromControl(combo->currentIndex(), combo);
             continue;
         }
-        jOption *option = findModelOption(keyOfControl(combo));
+        jOption *option = currentOption(keyOfControl(combo));
         if (!option)
             continue;
         if (OptionChoice *off = option->findChoiceByText(check_button->offText(combo)))
@@ -465,7 +483,7 @@ bool Tab::enableOptions()
 {
     bool changed = false;
     for (auto it = optionControls.cbegin(); it != optionControls.cend(); ++it) {
-        jOption *option = findModelOption(it.key());
+        jOption *option = currentOption(it.key());
         if (!option)
             continue;
         QWidget *control = it.value();
@@ -680,7 +698,7 @@ QHash<QString, QString> Tab::collectOptionValues()
 {
     optionValues.clear();
     for (auto it = optionControls.cbegin(); it != optionControls.cend(); ++it) {
-        jOption *option = findModelOption(it.key());
+        jOption *option = currentOption(it.key());
         if (!option)
             continue;
         const QString value = valueOfControl(it.value(), option);
@@ -702,7 +720,7 @@ QHash<QString, QString> Tab::collectOptionValues()
             const QString off = button->offText(control);
             if (off == QLatin1String("no_default"))
                 continue;
-            jOption *option = findModelOption(key);
+            jOption *option = currentOption(key);
             if (!option)
                 continue;
             const QString value = choiceKeyForText(option, off);
@@ -760,7 +778,7 @@ void Tab::clearConstraintMarks()
             unmarkLabel(label);
         } else if (auto *check = qobject_cast<QCheckBox *>(caption)) {
             check->setIcon(QIcon());
-            check->setText(withoutMark(check->text()));
+            check->setText(Tab::withoutErrorMark(check->text()));
         } else if (auto *group = qobject_cast<JorButtonGroup *>(caption)) {
             group->markTitle(false);
         }

@@ -5,11 +5,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <QFrame>
+
 class ComboBoxEx;
 class JorButtonGroup;
 class JorCheckBoxButton;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QSlider;
 class OptionChoice;
 class jOption;
@@ -110,6 +113,9 @@ public:
     // Why a choice is greyed: "Not available with OPTION: CHOICE", one
     // line for each marked choice that forbids it now (empty when free).
     static QString forbiddenReason(const OptionChoice *choice);
+    // A caption's text without the conflict mark (and the blank added
+    // before it), so that the caption returns to its text exactly.
+    static QString withoutErrorMark(QString text);
 
     // A tab whose parent lacks a slot it connects to stops the program
     // (its changes would reach no conflict pass). Tests that build tabs
@@ -130,6 +136,14 @@ public slots:
 protected:
     // Unregisters the control's conflict-mark entry and frees it.
     void clearConflictTable();
+    // Widgets the tabs build alike: a caption with its accessible name, a
+    // combo box with its accessible name (of fixed width when width > 0;
+    // without a parent until a layout takes it, unless one is given: the
+    // order in which widgets join the tab decides their focus chain), and
+    // a line that separates sections.
+    QLabel *makeCaption(const QString &text, const QString &name);
+    static ComboBoxEx *makeBox(const QString &name, int width, QWidget *parent = nullptr);
+    QFrame *makeLine(QFrame::Shape shape, QFrame::Shadow shadow = QFrame::Plain);
     // Whether the selected printer has an option of any registered control
     // (false without a printer): when the tab has something to edit.
     bool hasAnyRegisteredOption() const;

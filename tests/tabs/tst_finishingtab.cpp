@@ -46,7 +46,7 @@ using Stored = QHash<QString, QString>;
 // The key of the option's marked choice, "-" when none is marked.
 QString marked(const QString &key)
 {
-    jOption *option = currentModel ? currentModel->findOption(key) : nullptr;
+    jOption *option = currentOption(key);
     if (!option)
         return QStringLiteral("(no option)");
     return option->markedChoice() ? option->markedChoice()->key() : QStringLiteral("-");

@@ -62,7 +62,7 @@ QString storedValue(const QString &settingsFile, const QString &key)
 
 QString markedKey(const char *option)
 {
-    jOption *found = currentModel ? currentModel->findOption(QString::fromLatin1(option)) : nullptr;
+    jOption *found = currentOption(QString::fromLatin1(option));
     OptionChoice *marked = found ? found->markedChoice() : nullptr;
     return marked ? marked->key() : QString();
 }

@@ -107,7 +107,7 @@ private:
 
 OptionChoice *marked(const char *key)
 {
-    jOption *option = currentModel ? currentModel->findOption(QString::fromLatin1(key)) : nullptr;
+    jOption *option = currentOption(QString::fromLatin1(key));
     return option ? option->markedChoice() : nullptr;
 }
 

@@ -33,7 +33,7 @@ const QString kMark = QStringLiteral(" <img src=':/icons/error'> ");
 
 QString markedKey(const char *key)
 {
-    jOption *option = currentModel ? currentModel->findOption(QLatin1String(key)) : nullptr;
+    jOption *option = currentOption(QLatin1String(key));
     if (!option || !option->markedChoice())
         return QString();
     return option->markedChoice()->key();
