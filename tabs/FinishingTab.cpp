@@ -19,7 +19,6 @@
 namespace {
 
 const int kFoldComboWidth = 200;
-const char *const kNoDefault = "no_default";
 
 void markKey(const char *key, const char *choiceKey)
 {
@@ -140,26 +139,25 @@ void FinishingTab::createControls()
 
     // Attached controls: labels have no choice of their own, combo boxes
     // lose their "Off" item and list only the choices of the feature on.
-    const QString noDefault = QLatin1String(kNoDefault);
-    triFoldCheck->attach(triFoldSideLabel, noDefault);
+    triFoldCheck->attach(triFoldSideLabel, noDefaultOffText);
     triFoldCheck->attach(triFoldSideCombo, off);
-    triFoldCheck->attach(triFoldDirectionLabel, noDefault);
+    triFoldCheck->attach(triFoldDirectionLabel, noDefaultOffText);
     triFoldCheck->attach(triFoldDirectionCombo, off);
-    triFoldCheck->attach(triFoldSheetsLabel, noDefault);
+    triFoldCheck->attach(triFoldSheetsLabel, noDefaultOffText);
     triFoldCheck->attach(triFoldSheetsCombo, off);
-    zFoldCheck->attach(zFoldDirectionLabel, noDefault);
+    zFoldCheck->attach(zFoldDirectionLabel, noDefaultOffText);
     zFoldCheck->attach(zFoldDirectionCombo, off);
-    zFoldCheck->attach(zFoldSheetsLabel, noDefault);
+    zFoldCheck->attach(zFoldSheetsLabel, noDefaultOffText);
     zFoldCheck->attach(zFoldSheetsCombo, off);
-    biFoldCheck->attach(biFoldSideLabel, noDefault);
+    biFoldCheck->attach(biFoldSideLabel, noDefaultOffText);
     biFoldCheck->attach(biFoldSideCombo, off);
-    biFoldCheck->attach(biFoldSheetsLabel, noDefault);
+    biFoldCheck->attach(biFoldSheetsLabel, noDefaultOffText);
     biFoldCheck->attach(biFoldSheetsCombo, off);
-    punchCheck->attach(punchMethodLabel, noDefault);
+    punchCheck->attach(punchMethodLabel, noDefaultOffText);
     punchCheck->attach(punchCombo, off);
-    stapleCheck->attach(stapleMethodLabel, noDefault);
+    stapleCheck->attach(stapleMethodLabel, noDefaultOffText);
     stapleCheck->attach(stapleMethodCombo, off);
-    stapleCheck->attach(stapleLocationLabel, noDefault);
+    stapleCheck->attach(stapleLocationLabel, noDefaultOffText);
     stapleCheck->attach(stapleCombo, off);
 
     optionControls.insert(QStringLiteral("Sep"), separationButtons);

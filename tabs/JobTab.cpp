@@ -32,7 +32,6 @@ namespace {
 const char *const kErrorLabelStyle =
     "QLabel{color: red; font-family: Sans; font-size: 12px; border-width: 1px; border-color: %1; "
     "border-style: solid}";
-const char *const kNoDefault = "no_default";
 
 // The e-mail address check of the notification section.
 const char *const kEmailPattern =
@@ -155,7 +154,7 @@ void JobTab::createControls()
                        static_cast<QWidget *>(boxNumberLabel), static_cast<QWidget *>(boxNumberEdit),
                        static_cast<QWidget *>(storageError), static_cast<QWidget *>(boxPasswordLabel),
                        static_cast<QWidget *>(boxPasswordEdit)})
-        storageButton->attach(w, QLatin1String(kNoDefault));
+        storageButton->attach(w, noDefaultOffText);
 
     // Job accounting
     accountingLabel = makeLabel(this, "lblJmManagment");
@@ -180,7 +179,7 @@ void JobTab::createControls()
     for (QWidget *w : {static_cast<QWidget *>(accountingModeCombo), static_cast<QWidget *>(accountIdEdit),
                        static_cast<QWidget *>(accountIdError), static_cast<QWidget *>(selectAccountLabel),
                        static_cast<QWidget *>(accountIdCombo), static_cast<QWidget *>(accountListButton)})
-        accountingButton->attach(w, QLatin1String(kNoDefault));
+        accountingButton->attach(w, noDefaultOffText);
 
     // Job name
     jobNameLabel = makeLabel(this, "lblJobName");
@@ -224,7 +223,7 @@ void JobTab::createControls()
     loginPasswordEdit->setValidator(validatorFor(QStringLiteral("^[^\"]+$"), loginPasswordEdit));
     for (QWidget *w : {static_cast<QWidget *>(loginNameLabel), static_cast<QWidget *>(loginNameEdit),
                        static_cast<QWidget *>(loginPasswordLabel), static_cast<QWidget *>(loginPasswordEdit)})
-        loginButton->attach(w, QLatin1String(kNoDefault));
+        loginButton->attach(w, noDefaultOffText);
     for (QLineEdit *edit : {accessCodeEdit, boxNumberEdit, boxPasswordEdit, accountIdEdit, loginNameEdit,
                             loginPasswordEdit})
         edit->setFixedWidth(180);

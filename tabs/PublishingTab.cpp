@@ -20,7 +20,6 @@
 
 namespace {
 
-const char *const kNoDefault = "no_default";
 const int kSourceWidth = 185;
 
 QString trueOrFalse(bool on)
@@ -141,7 +140,6 @@ void PublishingTab::createControls()
                                           QStringLiteral(":/icons/transparency"));
     interleaveBut->setAccessibleName(QStringLiteral("chkButTint"));
 
-    const QString off = QLatin1String(kNoDefault);
     for (QWidget *widget : {static_cast<QWidget *>(frontRadio), static_cast<QWidget *>(frontBackRadio),
                             static_cast<QWidget *>(printOntoLabel), static_cast<QWidget *>(frontSideLabel),
                             static_cast<QWidget *>(frontOutsideBox), static_cast<QWidget *>(frontInsideBox),
@@ -149,14 +147,14 @@ void PublishingTab::createControls()
                             static_cast<QWidget *>(backInsideBox), static_cast<QWidget *>(frontCoverSourceLabel),
                             static_cast<QWidget *>(frontCoverCombo), static_cast<QWidget *>(backCoverSourceLabel),
                             static_cast<QWidget *>(backCoverCombo)})
-        coverBut->attach(widget, off);
+        coverBut->attach(widget, noDefaultOffText);
     for (QWidget *widget : {static_cast<QWidget *>(printOntoFrontBox), static_cast<QWidget *>(printOntoBackBox),
                             static_cast<QWidget *>(pagesLabel), static_cast<QWidget *>(pagesLineEdit),
                             static_cast<QWidget *>(insertSourceLabel), static_cast<QWidget *>(insertCombo)})
-        insertBut->attach(widget, off);
+        insertBut->attach(widget, noDefaultOffText);
     for (QWidget *widget : {static_cast<QWidget *>(printOntoBackingBox), static_cast<QWidget *>(backingSourceLabel),
                             static_cast<QWidget *>(backingCombo)})
-        interleaveBut->attach(widget, off);
+        interleaveBut->attach(widget, noDefaultOffText);
     // Nothing is attached as checked yet: the details start disabled.
     coverBut->set_enabled(false);
     insertBut->set_enabled(false);
@@ -596,8 +594,8 @@ void PublishingTab::syncBackCover()
     coverBut->detach(backCoverSourceLabel);
     coverBut->detach(backCoverCombo);
     if (hasBackCover) {
-        coverBut->attach(backCoverSourceLabel, QLatin1String(kNoDefault));
-        coverBut->attach(backCoverCombo, QLatin1String(kNoDefault));
+        coverBut->attach(backCoverSourceLabel, noDefaultOffText);
+        coverBut->attach(backCoverCombo, noDefaultOffText);
         backCoverSourceLabel->show();
         backCoverCombo->show();
     } else {

@@ -26,7 +26,6 @@
 namespace {
 
 const Qt::MatchFlags kExact = Qt::MatchExactly | Qt::MatchCaseSensitive;
-const char *const kNoDefault = "no_default";
 const int kMaxCustomTextLength = 32;
 
 // Item indices the attributes go back to, in the printer's choice order.
@@ -198,14 +197,13 @@ void WatermarkTab::createControls()
     optionLabels.insert(QStringLiteral("Wflg"), repeatCheck);
     optionLabels.insert(QStringLiteral("JCSuperWatermark"), superLabel);
 
-    const QString noDefault = QString::fromLatin1(kNoDefault);
     const QList<QWidget *> section{newButton,  saveButton,  deleteButton, textLabel,   textCombo,
                                    fontLabel,  fontCombo,   sizeLabel,    sizeCombo,   colorLabel,
                                    colorCombo, angleLabel,  angleCombo,   styleLabel,  styleCombo,
                                    fillLabel,  fillCombo,   customLabel,  customEdit,  repeatCheck};
     for (QWidget *widget : section)
-        watermarkButton->attach(widget, noDefault);
-    superButton->attach(superLabel, noDefault);
+        watermarkButton->attach(widget, noDefaultOffText);
+    superButton->attach(superLabel, noDefaultOffText);
     superButton->attach(superCombo, tr("None"));
     checkBoxButtons.append(watermarkButton);
     checkBoxButtons.append(superButton);

@@ -24,6 +24,7 @@ bool Tab::tabsWithoutDialogAllowed = false;
 
 const QString Tab::errorMarkAdd = QStringLiteral(" <img src=':/icons/error'> ");
 const QString Tab::errorMarkRemove = QStringLiteral("<img src=':/icons/error'> ");
+const QString Tab::noDefaultOffText = QStringLiteral("no_default");
 
 namespace {
 
@@ -718,7 +719,7 @@ QHash<QString, QString> Tab::collectOptionValues()
             if (key.isEmpty())
                 continue;
             const QString off = button->offText(control);
-            if (off == QLatin1String("no_default"))
+            if (off == noDefaultOffText)
                 continue;
             jOption *option = currentOption(key);
             if (!option)

@@ -109,6 +109,9 @@ public:
     // removes it again (without the leading blank).
     static const QString errorMarkAdd;
     static const QString errorMarkRemove;
+    // The off text of an attached control that has no "off" choice: while
+    // its button is unchecked, the control's own value is still collected.
+    static const QString noDefaultOffText;
 
     // Why a choice is greyed: "Not available with OPTION: CHOICE", one
     // line for each marked choice that forbids it now (empty when free).
