@@ -9,6 +9,7 @@
 #include "support/CupsTestBed.h"
 #include "support/EnvOverride.h"
 #include "support/ProcessHelpers.h"
+#include "support/StoredSettings.h"
 #include "support/TestUserDir.h"
 #include "support/WidgetLookup.h"
 
@@ -35,20 +36,6 @@
 #include <memory>
 
 namespace {
-
-// The value stored for key in a settings file ("KEY=VALUE;PPD default").
-QString storedValue(const QString &settingsFile, const QString &key)
-{
-    QFile file(settingsFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    const QByteArray prefix = key.toUtf8() + '=';
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return QString::fromUtf8(line.mid(prefix.size()).split(';').first());
-    }
-    return QString();
-}
 
 enum class ApplyFailure { UnreachableServer, HungLpoptions };
 

@@ -7,6 +7,7 @@
 #include "app/MessageCatcher.h"
 #include "support/CupsTestBed.h"
 #include "support/EnvOverride.h"
+#include "support/StoredSettings.h"
 #include "support/TestUserDir.h"
 #include "support/WidgetLookup.h"
 
@@ -52,16 +53,6 @@ bool writeText(const QString &path, const QString &text)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
-}
-
-// The value of KEY in a settings or profile file (without a recorded default).
-QString storedValue(const QString &path, const QString &key)
-{
-    for (const QString &line : readAll(path).split(QLatin1Char('\n'))) {
-        if (line.startsWith(key + QLatin1Char('=')))
-            return line.mid(key.size() + 1).section(QLatin1Char(';'), 0, 0);
-    }
-    return QString();
 }
 
 // The details tree as lines: "Section", then "  Label = Text" per child.

@@ -4,6 +4,7 @@
 #include "app/MessageCatcher.h"
 #include "support/CupsTestBed.h"
 #include "support/EnvOverride.h"
+#include "support/StoredSettings.h"
 #include "support/TestUserDir.h"
 #include "support/WidgetLookup.h"
 
@@ -24,24 +25,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-// The value stored for key in a settings file ("KEY=VALUE;PPD default").
-QString storedValue(const QString &settingsFile, const QString &key)
-{
-    QFile file(settingsFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    const QByteArray prefix = key.toUtf8() + '=';
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return QString::fromUtf8(line.mid(prefix.size()).split(';').first());
-    }
-    return QString();
-}
-
-} // namespace
 
 class TestFinishingTabCups : public QObject {
     Q_OBJECT
