@@ -280,8 +280,7 @@ bool JorDialog::runConstraintPass()
         // The icon is only replaced when the tab's state changed: making
         // icons from their files on every pass is what costs.
         const bool conflict = tab->hasConstraints();
-        const auto shown = conflictIconShown.constFind(tab);
-        if (shown == conflictIconShown.constEnd() || *shown != conflict) {
+        if (conflictIconShown.value(tab) != conflict) {
             conflictIconShown.insert(tab, conflict);
             tabWidget->setTabIcon(tabWidget->indexOf(tab), conflict ? tab->constraintTabIcon() : tab->tabIcon());
         }
@@ -342,7 +341,7 @@ void JorDialog::toggleColorMode()
 
 void JorDialog::togglePublishingFronAndBackLabel()
 {
-    if (!currentModel || !currentModel->findOption(QStringLiteral("BackCvrM")) || !publishingTab)
+    if (!currentOption(QStringLiteral("BackCvrM")) || !publishingTab)
         return;
     publishingTab->updateCoverSideLabels();
 }
