@@ -210,10 +210,29 @@ void JorDialog::dropLostSelection()
                 tr("It looks like your installed printers have changed.\nReloading list now."));
 }
 
+QStringList JorDialog::shownChoiceMismatches() const
+{
+    QStringList mismatches;
+    for (Tab *tab : qAsConst(*sharedTabs)) {
+        for (const QString &mismatch : tab->shownChoiceMismatches())
+            mismatches << QStringLiteral("%1: %2").arg(QString::fromLatin1(tab->metaObject()->className()), mismatch);
+    }
+    return mismatches;
+}
+
 bool JorDialog::applySettings()
 {
     if (!currentModel)
         return false;
+    // What Apply sends is collected from the controls; the conflict checks
+    // ran on the model. Both must agree, or the user is shown one thing
+    // while another reaches CUPS.
+    if (Tab::shownChoiceCheckEnabled()) {
+        const QStringList mismatches = shownChoiceMismatches();
+        if (!mismatches.isEmpty())
+            qFatal("Apply: controls show other choices than the model holds:\n%s",
+                   qPrintable(mismatches.join(QLatin1Char('\n'))));
+    }
     const LpoptionsWriter::Result result =
         LpoptionsWriter::writeTolpoptions(currentModel->printerName(), *sharedTabs);
     if (result == LpoptionsWriter::Result::Applied)

@@ -90,6 +90,11 @@ public slots:
     void reject() override;
     void tabSelected();
 
+    // Every enabled control, on every tab, whose shown choice is not the
+    // one the model holds ("Class: KEY: shown X, marked Y"); Apply stops on
+    // one when Tab::shownChoiceCheckEnabled().
+    QStringList shownChoiceMismatches() const;
+
 protected:
     void showEvent(QShowEvent *event) override;
 

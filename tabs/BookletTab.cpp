@@ -47,9 +47,11 @@ void BookletTab::createControls()
 {
     bookletButtons = new JorButtonGroup(this, tr("Booklet") + QStringLiteral(":"));
     bookletButtons->setAccessibleName(QStringLiteral("butGroupJCBooklet"));
-    bookletButtons->addButton(tr("Off"), QStringLiteral(":/icons/booklet-off"));
-    bookletButtons->addButton(tr("Left edge binding"), QStringLiteral(":/icons/booklet-left"));
-    bookletButtons->addButton(tr("Right edge binding"), QStringLiteral(":/icons/booklet-right"));
+    addChoiceButton(bookletButtons, QT_TR_NOOP("Off"), QStringLiteral(":/icons/booklet-off"), offChoiceKeys);
+    addChoiceButton(bookletButtons, QT_TR_NOOP("Left edge binding"), QStringLiteral(":/icons/booklet-left"),
+                    {QStringLiteral("Left")});
+    addChoiceButton(bookletButtons, QT_TR_NOOP("Right edge binding"), QStringLiteral(":/icons/booklet-right"),
+                    {QStringLiteral("Right")});
 
     foldCheck = new QCheckBox(tr("Booklet fold"), this);
     foldCheck->setAccessibleName(QStringLiteral("chkBxFold"));

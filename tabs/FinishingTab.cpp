@@ -83,13 +83,15 @@ JorCheckBoxButton *FinishingTab::makeButton(const QString &text, const QString &
 void FinishingTab::createControls()
 {
     const QString colon = QStringLiteral(":");
-    const QString off = tr("Off");
 
     separationButtons = new JorButtonGroup(this, tr("Separation") + QStringLiteral(": "));
     separationButtons->setAccessibleName(QStringLiteral("butGroupSep"));
-    separationButtons->addButton(off, QStringLiteral(":/icons/separation-off"));
-    separationButtons->addButton(tr("Offset jobs"), QStringLiteral(":/icons/separation-offset"));
-    separationButtons->addButton(tr("Rotate copies"), QStringLiteral(":/icons/separation-rotate"));
+    addChoiceButton(separationButtons, QT_TR_NOOP("Off"), QStringLiteral(":/icons/separation-off"),
+                    {QStringLiteral("None")});
+    addChoiceButton(separationButtons, QT_TR_NOOP("Offset jobs"), QStringLiteral(":/icons/separation-offset"),
+                    {QStringLiteral("Jog")});
+    addChoiceButton(separationButtons, QT_TR_NOOP("Rotate copies"), QStringLiteral(":/icons/separation-rotate"),
+                    {QStringLiteral("Rot")});
 
     triFoldLabel = makeCaption(tr("Tri-Fold") + colon, QStringLiteral("lblTriFld"));
     triFoldCheck = makeButton(tr("Tri-Fold"), QStringLiteral(":/icons/trifold"), QStringLiteral("chkButTriFld"));
@@ -132,33 +134,33 @@ void FinishingTab::createControls()
 
     rotateButtons = new JorButtonGroup(this, rotateLabelText() + QStringLiteral(": "));
     rotateButtons->setAccessibleName(QStringLiteral("butGroupRot"));
-    rotateButtons->addButton(off, QStringLiteral(":/icons/Rotate-180-off"));
-    rotateButtons->addButton(tr("On"), QStringLiteral(":/icons/Rotate-180-on"));
+    addChoiceButton(rotateButtons, QT_TR_NOOP("Off"), QStringLiteral(":/icons/Rotate-180-off"), offChoiceKeys);
+    addChoiceButton(rotateButtons, QT_TR_NOOP("On"), QStringLiteral(":/icons/Rotate-180-on"), onChoiceKeys);
 
     engrFoldSeparator = makeLine(QFrame::HLine);
 
     // Attached controls: labels have no choice of their own, combo boxes
     // lose their "Off" item and list only the choices of the feature on.
     triFoldCheck->attach(triFoldSideLabel, noDefaultOffText);
-    triFoldCheck->attach(triFoldSideCombo, off);
+    attachWithOff(triFoldCheck, triFoldSideCombo, QT_TR_NOOP("Off"));
     triFoldCheck->attach(triFoldDirectionLabel, noDefaultOffText);
-    triFoldCheck->attach(triFoldDirectionCombo, off);
+    attachWithOff(triFoldCheck, triFoldDirectionCombo, QT_TR_NOOP("Off"));
     triFoldCheck->attach(triFoldSheetsLabel, noDefaultOffText);
-    triFoldCheck->attach(triFoldSheetsCombo, off);
+    attachWithOff(triFoldCheck, triFoldSheetsCombo, QT_TR_NOOP("Off"));
     zFoldCheck->attach(zFoldDirectionLabel, noDefaultOffText);
-    zFoldCheck->attach(zFoldDirectionCombo, off);
+    attachWithOff(zFoldCheck, zFoldDirectionCombo, QT_TR_NOOP("Off"));
     zFoldCheck->attach(zFoldSheetsLabel, noDefaultOffText);
-    zFoldCheck->attach(zFoldSheetsCombo, off);
+    attachWithOff(zFoldCheck, zFoldSheetsCombo, QT_TR_NOOP("Off"));
     biFoldCheck->attach(biFoldSideLabel, noDefaultOffText);
-    biFoldCheck->attach(biFoldSideCombo, off);
+    attachWithOff(biFoldCheck, biFoldSideCombo, QT_TR_NOOP("Off"));
     biFoldCheck->attach(biFoldSheetsLabel, noDefaultOffText);
-    biFoldCheck->attach(biFoldSheetsCombo, off);
+    attachWithOff(biFoldCheck, biFoldSheetsCombo, QT_TR_NOOP("Off"));
     punchCheck->attach(punchMethodLabel, noDefaultOffText);
-    punchCheck->attach(punchCombo, off);
+    attachWithOff(punchCheck, punchCombo, QT_TR_NOOP("Off"));
     stapleCheck->attach(stapleMethodLabel, noDefaultOffText);
-    stapleCheck->attach(stapleMethodCombo, off);
+    attachWithOff(stapleCheck, stapleMethodCombo, QT_TR_NOOP("Off"));
     stapleCheck->attach(stapleLocationLabel, noDefaultOffText);
-    stapleCheck->attach(stapleCombo, off);
+    attachWithOff(stapleCheck, stapleCombo, QT_TR_NOOP("Off"));
 
     optionControls.insert(QStringLiteral("Sep"), separationButtons);
     optionControls.insert(QStringLiteral("FldB"), triFoldSideCombo);
@@ -595,8 +597,10 @@ void FinishingTab::syncSeparation()
         return;
     }
     separationButtons->setGroupEnabled(true);
-    separationButtons->enableButton(2, separation->findChoice(QStringLiteral("Rot")) != nullptr);
-    separationButtons->enableButton(1, separation->findChoice(QStringLiteral("Jog")) != nullptr);
+    for (int i : {2, 1}) {
+        const OptionChoice *choice = choiceOfButton(separationButtons, i, separation);
+        separationButtons->enableButton(i, choice && !choice->isConstrained());
+    }
 }
 
 void FinishingTab::syncRotate()

@@ -104,19 +104,22 @@ void GeneralTab::createControls()
 
     collateButtons = new JorButtonGroup(this, tr("Collate") + QStringLiteral(": "));
     collateButtons->setAccessibleName(QStringLiteral("butGroupCol"));
-    collateButtons->addButton(tr("Off"), QStringLiteral(":/icons/collate-off"));
-    collateButtons->addButton(tr("On"), QStringLiteral(":/icons/collate-on"));
+    addChoiceButton(collateButtons, QT_TR_NOOP("Off"), QStringLiteral(":/icons/collate-off"), offChoiceKeys);
+    addChoiceButton(collateButtons, QT_TR_NOOP("On"), QStringLiteral(":/icons/collate-on"), onChoiceKeys);
 
     duplexButtons = new JorButtonGroup(this, tr("Duplex") + QStringLiteral(": "));
     duplexButtons->setAccessibleName(QStringLiteral("butGroupDuplex"));
-    duplexButtons->addButton(tr("Off"), QStringLiteral(":/icons/duplex-off"));
-    duplexButtons->addButton(tr("Long edge"), QStringLiteral(":/icons/duplex-long"));
-    duplexButtons->addButton(tr("Short edge"), QStringLiteral(":/icons/duplex-short"));
+    addChoiceButton(duplexButtons, QT_TR_NOOP("Off"), QStringLiteral(":/icons/duplex-off"), {QStringLiteral("None")});
+    addChoiceButton(duplexButtons, QT_TR_NOOP("Long edge"), QStringLiteral(":/icons/duplex-long"),
+                    {QStringLiteral("DuplexNoTumble")});
+    addChoiceButton(duplexButtons, QT_TR_NOOP("Short edge"), QStringLiteral(":/icons/duplex-short"),
+                    {QStringLiteral("DuplexTumble")});
 
     colorButtons = new JorButtonGroup(this, tr("Color") + QStringLiteral(": "));
     colorButtons->setAccessibleName(QStringLiteral("butGroupColorModelGeneral"));
-    colorButtons->addButton(tr("Full color"), QStringLiteral(":/icons/color"));
-    colorButtons->addButton(tr("Black & white"), QStringLiteral(":/icons/monochrome"));
+    addChoiceButton(colorButtons, QT_TR_NOOP("Full color"), QStringLiteral(":/icons/color"), colorChoiceKeys);
+    addChoiceButton(colorButtons, QT_TR_NOOP("Black & white"), QStringLiteral(":/icons/monochrome"),
+                    grayChoiceKeys);
     colorButtons->setFixedWidth(200);
     colorButtons->setTitleActive(true);
 

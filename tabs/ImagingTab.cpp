@@ -118,8 +118,9 @@ void ImagingTab::createControls()
 
     colorButtons = new JorButtonGroup(this, tr("Color") + QStringLiteral(": "));
     colorButtons->setAccessibleName(QStringLiteral("butGroupColorModelImaging"));
-    colorButtons->addButton(tr("Full color"), QStringLiteral(":/icons/color"));
-    colorButtons->addButton(tr("Black & white"), QStringLiteral(":/icons/monochrome"));
+    addChoiceButton(colorButtons, QT_TR_NOOP("Full color"), QStringLiteral(":/icons/color"), colorChoiceKeys);
+    addChoiceButton(colorButtons, QT_TR_NOOP("Black & white"), QStringLiteral(":/icons/monochrome"),
+                    grayChoiceKeys);
 
     greyCheck = makeCheck(this, tr("Print grays with black toner"), "chkBxGBTn");
     moireCheck = makeCheck(this, tr("Moire Prevention"), "chkBxJMoirePrevention");
@@ -131,8 +132,8 @@ void ImagingTab::createControls()
     levelCombo->setAccessibleName(QStringLiteral("cmbBxSprl"));
     sparlineButtons = new JorButtonGroup(this, tr("Sparline") + colon);
     sparlineButtons->setAccessibleName(QStringLiteral("butGroupSprl"));
-    sparlineButtons->addButton(tr("Off"), QStringLiteral(":/icons/sparline-off"));
-    sparlineButtons->addButton(tr("On"), QStringLiteral(":/icons/sparline-on"));
+    addChoiceButton(sparlineButtons, QT_TR_NOOP("Off"), QStringLiteral(":/icons/sparline-off"), offChoiceKeys);
+    addChoiceButton(sparlineButtons, QT_TR_NOOP("On"), QStringLiteral(":/icons/sparline-on"), onChoiceKeys);
 
     glossCheck = makeCheck(this, tr("Gloss mode"), "chkBxJCGlossMode");
     adjustmentLabel = makeCaption(tr("Adjustment") + colon, "lblAdjustment");

@@ -149,7 +149,7 @@ void JobTab::createControls()
     storageError = makeError("lblStorageErrorMessage");
     storageButton = new JorCheckBoxButton(this, tr("Job storage:"), QStringLiteral(":/icons/storage"));
     storageButton->setAccessibleName(QStringLiteral("chkButJCCollate1"));
-    storageButton->attach(modeCombo, tr("None"));
+    attachWithOff(storageButton, modeCombo, QT_TR_NOOP("None"), {QStringLiteral("None")});
     for (QWidget *w : {static_cast<QWidget *>(accessCodeLabel), static_cast<QWidget *>(accessCodeEdit),
                        static_cast<QWidget *>(boxNumberLabel), static_cast<QWidget *>(boxNumberEdit),
                        static_cast<QWidget *>(storageError), static_cast<QWidget *>(boxPasswordLabel),

@@ -100,8 +100,8 @@ void NWDTab::createControls()
     const QString colon = QStringLiteral(":");
     nwdButtons = new JorButtonGroup(this, QStringLiteral("Tallix") + colon);
     nwdButtons->setAccessibleName(QStringLiteral("butGroupNWD"));
-    nwdButtons->addButton(tr("Off"), QStringLiteral(":/icons/nwd-off"));
-    nwdButtons->addButton(tr("On"), QStringLiteral(":/icons/nwd-on"));
+    addChoiceButton(nwdButtons, QT_TR_NOOP("Off"), QStringLiteral(":/icons/nwd-off"), {QStringLiteral("Off")});
+    addChoiceButton(nwdButtons, QT_TR_NOOP("On"), QStringLiteral(":/icons/nwd-on"), {QStringLiteral("On")});
 
     serverLabel = makeLabel(this, tr("Server") + colon, "lblNWDServer");
     serverLine = makeEdit(this, "lnEditNWDServer", QStringLiteral("\\S{0,260}"));

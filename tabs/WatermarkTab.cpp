@@ -204,7 +204,7 @@ void WatermarkTab::createControls()
     for (QWidget *widget : section)
         watermarkButton->attach(widget, noDefaultOffText);
     superButton->attach(superLabel, noDefaultOffText);
-    superButton->attach(superCombo, tr("None"));
+    attachWithOff(superButton, superCombo, QT_TR_NOOP("None"), {QStringLiteral("None")});
     checkBoxButtons.append(watermarkButton);
     checkBoxButtons.append(superButton);
 

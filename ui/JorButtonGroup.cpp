@@ -38,6 +38,12 @@ JorButtonGroup::JorButtonGroup(QWidget *parent, const QString &title_)
 
 void JorButtonGroup::addButton(const QString &choiceText, const QString &iconPath)
 {
+    addButton(choiceText, iconPath, QString(), QStringList());
+}
+
+void JorButtonGroup::addButton(const QString &choiceText, const QString &iconPath,
+                               const QString &sourceText, const QStringList &choiceKeys)
+{
     auto *b = new QPushButton(this);
     b->setCheckable(true);
     b->setAccessibleName(choiceText);
@@ -49,6 +55,8 @@ void JorButtonGroup::addButton(const QString &choiceText, const QString &iconPat
     b->setFocusPolicy(Qt::StrongFocus);
     buttons.append(b);
     iconPaths.append(iconPath);
+    sourceTexts.append(sourceText);
+    keyLists.append(choiceKeys);
     buttonGroup->addButton(b, buttonCount);
     layout->addWidget(b, 1, buttonCount, Qt::AlignLeft);
     ++buttonCount;
@@ -64,6 +72,8 @@ void JorButtonGroup::clearButtons()
     }
     buttons.clear();
     iconPaths.clear();
+    sourceTexts.clear();
+    keyLists.clear();
     plainIcons.clear();
     selectedIcons.clear();
     showsSelected.clear();
@@ -131,6 +141,16 @@ QStringList JorButtonGroup::buttonTexts() const
 QPushButton *JorButtonGroup::button(int id) const
 {
     return qobject_cast<QPushButton *>(buttonGroup->button(id));
+}
+
+QString JorButtonGroup::sourceText(int i) const
+{
+    return sourceTexts.value(i);
+}
+
+QStringList JorButtonGroup::choiceKeys(int i) const
+{
+    return keyLists.value(i);
 }
 
 void JorButtonGroup::setTitleActive(bool active)

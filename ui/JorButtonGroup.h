@@ -14,14 +14,21 @@ class QLabel;
 class QPushButton;
 
 // A titled row of large icon buttons of which exactly one is selected.
-// Every button stands for one choice and carries the choice's display text
-// as its accessible name; all lookups by text compare accessible names.
+// Every button stands for one choice and carries its (translated) text as
+// its accessible name; all lookups by text compare accessible names. A
+// button may also carry the untranslated text and the choice keys it
+// stands for, so that the tab can find its choice in a PPD whose texts are
+// in another language than the panel's.
 class JorButtonGroup : public QFrame {
     Q_OBJECT
 public:
     JorButtonGroup(QWidget *parent, const QString &title);
 
     void addButton(const QString &choiceText, const QString &iconPath);
+    // sourceText: the untranslated text; choiceKeys: the keys of the
+    // choices the button stands for, most likely first.
+    void addButton(const QString &choiceText, const QString &iconPath, const QString &sourceText,
+                   const QStringList &choiceKeys);
     void clearButtons();
 
     virtual void setGroupEnabled(bool on);
@@ -33,6 +40,10 @@ public:
     int checkedIndex() const;
     QStringList buttonTexts() const;
     QPushButton *button(int id) const;
+    // The untranslated text and the choice keys of button i (empty when
+    // the button was added without them).
+    QString sourceText(int i) const;
+    QStringList choiceKeys(int i) const;
     int count() const { return buttonCount; }
 
     void setTitleActive(bool active);
@@ -69,6 +80,8 @@ private:
     QButtonGroup *buttonGroup;
     QList<QPushButton *> buttons;
     QStringList iconPaths;
+    QStringList sourceTexts;
+    QList<QStringList> keyLists;
     // The plain and "-selected" icons of each button, made once, and which
     // of the two each button shows now.
     QList<QIcon> plainIcons;

@@ -48,10 +48,18 @@ void JorCheckBoxButton::build(const QString &text, const QIcon &icon)
 
 void JorCheckBoxButton::attach(QWidget *control, const QString &offText)
 {
+    attach(control, offText, QString(), QStringList());
+}
+
+void JorCheckBoxButton::attach(QWidget *control, const QString &offText, const QString &offSource,
+                               const QStringList &offKeys)
+{
     if (!control)
         return;
     attached.append(control);
     offTexts.append(offText);
+    offSources.append(offSource);
+    offKeyLists.append(offKeys);
 }
 
 void JorCheckBoxButton::detach(QWidget *control)
@@ -61,12 +69,26 @@ void JorCheckBoxButton::detach(QWidget *control)
         return;
     attached.removeAt(i);
     offTexts.removeAt(i);
+    offSources.removeAt(i);
+    offKeyLists.removeAt(i);
 }
 
 QString JorCheckBoxButton::offText(QWidget *control) const
 {
     const int i = attached.indexOf(control);
     return i < 0 ? QString() : offTexts.at(i);
+}
+
+QString JorCheckBoxButton::offSourceText(QWidget *control) const
+{
+    const int i = attached.indexOf(control);
+    return i < 0 ? QString() : offSources.at(i);
+}
+
+QStringList JorCheckBoxButton::offKeys(QWidget *control) const
+{
+    const int i = attached.indexOf(control);
+    return i < 0 ? QStringList() : offKeyLists.at(i);
 }
 
 bool JorCheckBoxButton::isChecked() const
@@ -79,7 +101,7 @@ void JorCheckBoxButton::setChecked(bool checked)
     checkBox->setChecked(checked);
 }
 
-void JorCheckBoxButton::prepareAttached()
+void JorCheckBoxButton::prepareAttached(const QHash<QWidget *, QString> &offItems)
 {
     const bool wasChecked = checkBox->isChecked();
     int combos = 0;
@@ -91,7 +113,8 @@ void JorCheckBoxButton::prepareAttached()
             continue;
         ++combos;
         const bool hadItems = combo->count() > 0;
-        const int offIndex = combo->findText(offTexts.at(i), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const QString offItem = offItems.value(combo, offTexts.at(i));
+        const int offIndex = combo->findText(offItem, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (offIndex >= 0)
             combo->removeItem(offIndex);
         if (combo->count() > 0)

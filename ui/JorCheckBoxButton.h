@@ -1,5 +1,6 @@
 #pragma once
 #include <QFrame>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,19 +24,26 @@ public:
     // offText: display text of the attached control's choice that stands
     // for the feature being off (empty when there is none).
     void attach(QWidget *control, const QString &offText);
+    // offSource: the untranslated off text; offKeys: the keys of the
+    // choices that stand for the feature being off, most likely first.
+    void attach(QWidget *control, const QString &offText, const QString &offSource,
+                const QStringList &offKeys);
     // Takes a control out of the attached list (no effect when absent).
     void detach(QWidget *control);
     QList<QWidget *> attachedControls() const { return attached; }
     QString offText(QWidget *control) const;
+    QString offSourceText(QWidget *control) const;
+    QStringList offKeys(QWidget *control) const;
 
     bool isChecked() const;
     void setChecked(bool checked);
 
     // Runs after the attached combo boxes have been filled: removes each
-    // combo's off item; a combo left with nothing but its off item, or no
+    // combo's off item (the item whose text offItems gives for the combo,
+    // else the item showing its off text); a combo left with nothing but its off item, or no
     // combo offering anything, disables and unchecks the whole button; an
     // unchecked button disables its attached controls.
-    void prepareAttached();
+    void prepareAttached(const QHash<QWidget *, QString> &offItems = QHash<QWidget *, QString>());
     // Whether the last prepareAttached() found that the feature has no "on"
     // choice: the button stays disabled and unchecked until the next
     // prepareAttached().
@@ -62,4 +70,6 @@ private:
     QGridLayout *layout;
     QList<QWidget *> attached;
     QStringList offTexts;
+    QStringList offSources;
+    QList<QStringList> offKeyLists;
 };

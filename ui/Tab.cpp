@@ -10,6 +10,7 @@
 #include "ui/JorCheckBoxButton.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -21,6 +22,19 @@
 #include <QStandardItemModel>
 
 bool Tab::tabsWithoutDialogAllowed = false;
+#ifdef NDEBUG
+bool Tab::shownChoiceCheck = false;
+#else
+bool Tab::shownChoiceCheck = true;
+#endif
+
+const QStringList Tab::offChoiceKeys = {QStringLiteral("None"), QStringLiteral("Off"), QStringLiteral("False")};
+const QStringList Tab::onChoiceKeys = {QStringLiteral("True"), QStringLiteral("On")};
+const QStringList Tab::colorChoiceKeys = {QStringLiteral("CMYK"), QStringLiteral("RGB"), QStringLiteral("Color"),
+                                          QStringLiteral("CMY"), QStringLiteral("RGBW")};
+const QStringList Tab::grayChoiceKeys = {QStringLiteral("Gray"), QStringLiteral("Grayscale"),
+                                         QStringLiteral("Mono"), QStringLiteral("Monochrome"),
+                                         QStringLiteral("Black"), QStringLiteral("KGray")};
 
 const QString Tab::errorMarkAdd = QStringLiteral(" <img src=':/icons/error'> ");
 const QString Tab::errorMarkRemove = QStringLiteral("<img src=':/icons/error'> ");
@@ -64,6 +78,11 @@ OptionChoice *storedOrDefaultChoice(jOption *option)
 // Widgets whose tool tip says why their choice is greyed carry this
 // property, so that the tip is only ever cleared where the base set it.
 const char *const constraintTipProperty = "printdeckConstraintTip";
+
+QString notOfferedTip()
+{
+    return Tab::tr("This printer does not offer this setting.");
+}
 
 void setConstraintTip(QWidget *widget, const QString &tip)
 {
@@ -135,6 +154,170 @@ QFrame *Tab::makeLine(QFrame::Shape shape, QFrame::Shadow shadow)
     line->setFrameShadow(shadow);
     line->setFocusPolicy(Qt::NoFocus);
     return line;
+}
+
+QString Tab::translated(const char *sourceText) const
+{
+    return QCoreApplication::translate(metaObject()->className(), sourceText);
+}
+
+void Tab::addChoiceButton(JorButtonGroup *group, const char *sourceText, const QString &iconPath,
+                          const QStringList &keys)
+{
+    group->addButton(translated(sourceText), iconPath, QString::fromUtf8(sourceText), keys);
+}
+
+void Tab::attachWithOff(JorCheckBoxButton *button, QWidget *control, const char *sourceText,
+                        const QStringList &keys)
+{
+    button->attach(control, translated(sourceText), QString::fromUtf8(sourceText), keys);
+}
+
+OptionChoice *Tab::matchChoice(const jOption *option, const QString &text, const QString &sourceText,
+                               const QStringList &keys)
+{
+    if (!option)
+        return nullptr;
+    if (!text.isEmpty()) {
+        if (OptionChoice *choice = option->findChoiceByText(text))
+            return choice;
+    }
+    if (!sourceText.isEmpty() && sourceText != text) {
+        if (OptionChoice *choice = option->findChoiceByText(sourceText))
+            return choice;
+    }
+    for (const QString &key : keys) {
+        if (OptionChoice *choice = option->findChoice(key))
+            return choice;
+    }
+    return nullptr;
+}
+
+OptionChoice *Tab::choiceOfButton(const JorButtonGroup *group, int index, const jOption *option)
+{
+    if (!group || index < 0 || index >= group->count())
+        return nullptr;
+    const QPushButton *button = group->button(index);
+    return matchChoice(option, button ? button->accessibleName() : QString(), group->sourceText(index),
+                       group->choiceKeys(index));
+}
+
+int Tab::buttonOfChoice(const JorButtonGroup *group, const jOption *option, const OptionChoice *choice)
+{
+    if (!group || !choice)
+        return -1;
+    for (int i = 0; i < group->count(); ++i) {
+        if (choiceOfButton(group, i, option) == choice)
+            return i;
+    }
+    return -1;
+}
+
+void Tab::selectChoice(JorButtonGroup *group, const jOption *option, const OptionChoice *choice)
+{
+    if (!group)
+        return;
+    const int index = buttonOfChoice(group, option, choice);
+    if (index >= 0)
+        group->setButton(index);
+    else
+        group->selectByText(QString());
+}
+
+OptionChoice *Tab::yesNoChoice(const jOption *option, bool on)
+{
+    if (!option)
+        return nullptr;
+    static const QStringList yes = onChoiceKeys + QStringList{QStringLiteral("Yes")};
+    static const QStringList no = QStringList{QStringLiteral("False"), QStringLiteral("Off"),
+                                              QStringLiteral("None"), QStringLiteral("No")};
+    for (const QString &key : on ? yes : no) {
+        if (OptionChoice *choice = option->findChoice(key))
+            return choice;
+    }
+    // An option whose keys say nothing: the first choice is "off", the
+    // second "on".
+    if (option->choiceCount() < 2)
+        return nullptr;
+    OptionChoice *other = nullptr;
+    for (const QString &key : on ? no : yes) {
+        if ((other = option->findChoice(key)))
+            break;
+    }
+    const QList<OptionChoice *> choices = option->choices();
+    if (other)
+        return choices.at(0) == other ? choices.at(1) : choices.at(0);
+    return choices.at(on ? 1 : 0);
+}
+
+OptionChoice *Tab::offChoice(const JorCheckBoxButton *button, QWidget *control, const jOption *option)
+{
+    if (!button || !option)
+        return nullptr;
+    const QString text = button->offText(control);
+    if (text.isEmpty() || text == noDefaultOffText)
+        return nullptr;
+    return matchChoice(option, text, button->offSourceText(control), button->offKeys(control));
+}
+
+OptionChoice *Tab::shownChoice(QWidget *control, const jOption *option) const
+{
+    if (!option || !control)
+        return nullptr;
+    if (auto *combo = qobject_cast<ComboBoxEx *>(control))
+        return option->findChoiceByText(combo->currentText());
+    if (auto *check = qobject_cast<QCheckBox *>(control))
+        return yesNoChoice(option, check->isChecked());
+    if (auto *button = qobject_cast<JorCheckBoxButton *>(control))
+        return yesNoChoice(option, button->isChecked());
+    if (auto *radio = qobject_cast<QRadioButton *>(control))
+        return yesNoChoice(option, radio->isChecked());
+    if (auto *slider = qobject_cast<QSlider *>(control))
+        return option->findChoiceByText(sliderText(slider->value(), option->key()));
+    if (auto *group = qobject_cast<JorButtonGroup *>(control))
+        return choiceOfButton(group, group->checkedIndex(), option);
+    return nullptr;
+}
+
+QStringList Tab::shownChoiceMismatches() const
+{
+    QStringList mismatches;
+    if (!currentModel)
+        return mismatches;
+    const auto name = [](const OptionChoice *choice) {
+        return choice ? choice->key() : QStringLiteral("(none)");
+    };
+    for (auto it = optionControls.cbegin(); it != optionControls.cend(); ++it) {
+        QWidget *control = it.value();
+        jOption *option = currentModel->findOption(it.key());
+        // A disabled control shows nothing the user chose: an attached
+        // detail of a feature that is off, a control of a tab that does
+        // not apply, or a group with a single free choice.
+        if (!option || !control->isEnabled())
+            continue;
+        // Controls the base does not mark (line edits, plain combo boxes)
+        // are the tab's own.
+        if (!qobject_cast<ComboBoxEx *>(control) && !qobject_cast<QCheckBox *>(control)
+            && !qobject_cast<JorCheckBoxButton *>(control) && !qobject_cast<QRadioButton *>(control)
+            && !qobject_cast<QSlider *>(control) && !qobject_cast<JorButtonGroup *>(control))
+            continue;
+        const OptionChoice *shown = shownChoice(control, option);
+        if (shown != option->markedChoice())
+            mismatches << QStringLiteral("%1: shown %2, marked %3")
+                              .arg(it.key(), name(shown), name(option->markedChoice()));
+    }
+    mismatches.sort();
+    return mismatches;
+}
+
+bool Tab::shownChoiceCheckEnabled()
+{
+    return shownChoiceCheck;
+}
+
+void Tab::setShownChoiceCheck(bool on)
+{
+    shownChoiceCheck = on;
 }
 
 bool Tab::hasAnyRegisteredOption() const
@@ -339,7 +522,7 @@ void Tab::loadControls()
         } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
             if (option) {
                 OptionChoice *choice = storedOrDefaultChoice(option);
-                check->setChecked(choice && choice->key() == QLatin1String("True"));
+                check->setChecked(choice && choice == yesNoChoice(option, true));
             }
         } else if (auto *group = qobject_cast<JorButtonGroup *>(control)) {
             if (!option) {
@@ -348,18 +531,26 @@ void Tab::loadControls()
             }
             group->setGroupEnabled(true);
             if (OptionChoice *choice = storedOrDefaultChoice(option))
-                group->selectByText(choice->text());
+                selectChoice(group, option, choice);
             else
                 group->setGroupEnabled(false);
         } else if (auto *button = qobject_cast<JorCheckBoxButton *>(control)) {
             if (option) {
                 OptionChoice *choice = storedOrDefaultChoice(option);
-                button->setChecked(choice && choice->key() == QLatin1String("True"));
+                button->setChecked(choice && choice == yesNoChoice(option, true));
             }
         }
     }
-    for (JorCheckBoxButton *button : qAsConst(checkBoxButtons))
-        button->prepareAttached();
+    // Each attached combo loses the item of the choice its off text stands
+    // for, found in the combo's own option.
+    for (JorCheckBoxButton *button : qAsConst(checkBoxButtons)) {
+        QHash<QWidget *, QString> offItems;
+        for (QWidget *control : button->attachedControls()) {
+            if (const OptionChoice *off = offChoice(button, control, currentOption(keyOfControl(control))))
+                offItems.insert(control, off->text());
+        }
+        button->prepareAttached(offItems);
+    }
 }
 
 void Tab::fillComboBox(ComboBoxEx *comboBox, jOption *option)
@@ -419,15 +610,15 @@ void Tab::markOptionFromControl(int value, QWidget *control)
 
     OptionChoice *choice = nullptr;
     if (auto *button = qobject_cast<JorCheckBoxButton *>(control)) {
-        choice = option->findChoice(button->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+        choice = yesNoChoice(option, button->isChecked());
     } else if (qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control)) {
-        choice = option->findChoice(value ? QStringLiteral("True") : QStringLiteral("False"));
+        choice = yesNoChoice(option, value != 0);
     } else if (auto *combo = qobject_cast<ComboBoxEx *>(control)) {
         choice = option->findChoiceByText(combo->currentText());
     } else if (qobject_cast<QSlider *>(control)) {
         choice = option->findChoiceByText(sliderText(value, key));
     } else if (auto *group = qobject_cast<JorButtonGroup *>(control)) {
-        choice = option->findChoiceByText(group->checkedText());
+        choice = choiceOfButton(group, group->checkedIndex(), option);
     }
     option->markChoice(choice ? choice : option->defaultChoice());
 }
@@ -473,9 +664,7 @@ void Tab::CheckBoxMarkConstraintsWithSender(JorCheckBoxButton *check_button)
             continue;
         }
         jOption *option = currentOption(keyOfControl(combo));
-        if (!option)
-            continue;
-        if (OptionChoice *off = option->findChoiceByText(check_button->offText(combo)))
+        if (OptionChoice *off = offChoice(check_button, combo, option))
             option->markChoice(off);
     }
 }
@@ -539,16 +728,12 @@ bool Tab::enableOptionsForCheckBox(QCheckBox *check_box, jOption *option)
 {
     if (!check_box || !option || option->choiceCount() < 2)
         return false;
-    // The box marks "True" when checked and "False" when not (by key, as
-    // markOptionFromControl does), whatever order the PPD lists them in;
-    // an option without those keys goes by position.
-    const QList<OptionChoice *> choices = option->choices();
-    OptionChoice *off = option->findChoice(QStringLiteral("False"));
-    OptionChoice *on = option->findChoice(QStringLiteral("True"));
-    if (!off || !on) {
-        off = choices.at(0);
-        on = choices.at(1);
-    }
+    // The box stands for the option's "on" and "off" choices, found as
+    // markOptionFromControl finds them, whatever order the PPD lists them in.
+    OptionChoice *off = yesNoChoice(option, false);
+    OptionChoice *on = yesNoChoice(option, true);
+    if (!off || !on)
+        return false;
     bool changed = false;
     // The pass changes the box itself and marks the model directly: no
     // signal of the box may start another pass inside this one.
@@ -580,8 +765,8 @@ bool Tab::enableOptionsForCheckBoxButton(JorCheckBoxButton *checkbox_button, jOp
 {
     if (!checkbox_button || !option)
         return false;
-    OptionChoice *on = option->findChoice(QStringLiteral("True"));
-    OptionChoice *off = option->findChoice(QStringLiteral("False"));
+    OptionChoice *on = yesNoChoice(option, true);
+    OptionChoice *off = yesNoChoice(option, false);
     const bool onConstrained = on && on->isConstrained();
     const bool offConstrained = off && off->isConstrained();
     bool changed = false;
@@ -622,14 +807,18 @@ bool Tab::enableOptionsForButtonGroup(JorButtonGroup *button_group, jOption *opt
     if (!button_group || !option)
         return false;
     button_group->setGroupEnabled(true);
-    const QStringList texts = button_group->buttonTexts();
+    const int buttons = button_group->count();
     int firstFree = -1;
     int constrainedCount = 0;
     bool markedForbidden = false;
-    for (int i = 0; i < texts.size(); ++i) {
-        OptionChoice *choice = option->findChoiceByText(texts.at(i));
-        if (!choice)
+    for (int i = 0; i < buttons; ++i) {
+        OptionChoice *choice = choiceOfButton(button_group, i, option);
+        if (!choice) {
+            // Nothing a click on it could send: the printer lacks it.
+            button_group->enableButton(i, false);
+            setConstraintTip(button_group->button(i), notOfferedTip());
             continue;
+        }
         const bool constrained = choice->isConstrained();
         button_group->enableButton(i, !constrained);
         setConstraintTip(button_group->button(i), constrained ? forbiddenReason(choice) : QString());
@@ -647,7 +836,7 @@ bool Tab::enableOptionsForButtonGroup(JorButtonGroup *button_group, jOption *opt
         if (firstFree < 0) {
             option->markChoice(nullptr);
         } else {
-            option->markChoice(option->findChoiceByText(texts.at(firstFree)));
+            option->markChoice(choiceOfButton(button_group, firstFree, option));
             button_group->setButton(firstFree);
             changed = true;
         }
@@ -659,7 +848,7 @@ bool Tab::enableOptionsForButtonGroup(JorButtonGroup *button_group, jOption *opt
         button_group->setTitleActive(true);
         if (choiceCount > 0) {
             option->markChoice(option->choices().first());
-            button_group->setButton(0);
+            selectChoice(button_group, option, option->choices().first());
         }
     } else if (choiceCount - constrainedCount == 1) {
         button_group->setGroupEnabled(false);
@@ -678,12 +867,18 @@ QString Tab::valueOfControl(QWidget *control, jOption *option)
         return QString();
     if (auto *combo = qobject_cast<ComboBoxEx *>(control))
         return choiceKeyForText(option, combo->currentText());
+    const auto yesNoKey = [option](bool on) {
+        const OptionChoice *choice = yesNoChoice(option, on);
+        return choice ? choice->key() : on ? QStringLiteral("True") : QStringLiteral("False");
+    };
     if (auto *check = qobject_cast<QCheckBox *>(control))
-        return check->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+        return yesNoKey(check->isChecked());
     if (auto *button = qobject_cast<JorCheckBoxButton *>(control))
-        return button->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
-    if (auto *group = qobject_cast<JorButtonGroup *>(control))
-        return choiceKeyForText(option, group->checkedText());
+        return yesNoKey(button->isChecked());
+    if (auto *group = qobject_cast<JorButtonGroup *>(control)) {
+        const OptionChoice *choice = choiceOfButton(group, group->checkedIndex(), option);
+        return choice ? choice->key() : QString();
+    }
     return QString();
 }
 
@@ -718,15 +913,8 @@ QHash<QString, QString> Tab::collectOptionValues()
             const QString key = keyOfControl(control);
             if (key.isEmpty())
                 continue;
-            const QString off = button->offText(control);
-            if (off == noDefaultOffText)
-                continue;
-            jOption *option = currentOption(key);
-            if (!option)
-                continue;
-            const QString value = choiceKeyForText(option, off);
-            if (!value.isEmpty())
-                optionValues.insert(key, value);
+            if (const OptionChoice *off = offChoice(button, control, currentOption(key)))
+                optionValues.insert(key, off->key());
         }
     }
     return optionValues;

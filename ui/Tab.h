@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <QFrame>
@@ -31,6 +32,14 @@ class jOption;
 //   collected by the base. Only ComboBoxEx is filled with the option's
 //   choices; a plain QComboBox, QLineEdit or QSpinBox is the tab's own to
 //   fill, mark and collect (override loadControls/collectOptionValues).
+// - Controls find their choice the same way everywhere (matchChoice): a
+//   button group's button, a check-box button's off text and a yes/no
+//   control stand for a choice by their translated text, else by the
+//   untranslated text, else by the choice keys declared where the control
+//   is made (addChoiceButton, attachWithOff; yes/no controls use
+//   yesNoChoice). So a PPD whose texts are in another language than the
+//   panel's still gets what the user clicked. A button that finds no
+//   choice is disabled with a tip that the printer does not offer it.
 // - A JorCheckBoxButton switches a feature; attach() its detail combos
 //   with an off text, the display text of the choice that means "off".
 //   prepareAttached() (run by loadControls) removes that item from each
@@ -120,6 +129,47 @@ public:
     // before it), so that the caption returns to its text exactly.
     static QString withoutErrorMark(QString text);
 
+    // Which choice of the option a control's word stands for: the choice
+    // whose display text is the control's (translated) text, else the one
+    // whose text is the untranslated source text, else the first of keys
+    // the option has. Null when none matches.
+    static OptionChoice *matchChoice(const jOption *option, const QString &text,
+                                     const QString &sourceText, const QStringList &keys);
+    // The choice button i of the group stands for (null when none).
+    static OptionChoice *choiceOfButton(const JorButtonGroup *group, int index, const jOption *option);
+    // The button that stands for the choice, -1 when none does.
+    static int buttonOfChoice(const JorButtonGroup *group, const jOption *option,
+                              const OptionChoice *choice);
+    // Selects the button that stands for the choice; the first button
+    // when none does.
+    static void selectChoice(JorButtonGroup *group, const jOption *option, const OptionChoice *choice);
+    // The "on" (or "off") choice of a yes/no option: by key ("True", "On",
+    // "Yes"; "False", "Off", "None", "No"), else, for an option of two
+    // choices, the second (first) one.
+    static OptionChoice *yesNoChoice(const jOption *option, bool on);
+    // The choice that an attached control's off text stands for (null for
+    // "no_default", an empty off text or no match).
+    static OptionChoice *offChoice(const JorCheckBoxButton *button, QWidget *control,
+                                   const jOption *option);
+    // The keys a control meaning "off" or "on" stands for.
+    static const QStringList offChoiceKeys;
+    static const QStringList onChoiceKeys;
+    // The keys of colour and of black-and-white printing in ColorModel.
+    static const QStringList colorChoiceKeys;
+    static const QStringList grayChoiceKeys;
+
+    // The choice a registered control shows now (null when it shows none).
+    OptionChoice *shownChoice(QWidget *control, const jOption *option) const;
+    // Every enabled registered control whose shown choice is not the
+    // choice marked in the model, as "KEY: shown X, marked Y". Apply checks
+    // that this is empty (debug builds and tests), so that a control that
+    // shows one thing while another reaches CUPS is caught.
+    QStringList shownChoiceMismatches() const;
+    // Whether Apply stops the program on such a mismatch: on in debug
+    // builds; tests switch it on.
+    static bool shownChoiceCheckEnabled();
+    static void setShownChoiceCheck(bool on);
+
     // A tab whose parent lacks a slot it connects to stops the program
     // (its changes would reach no conflict pass). Tests that build tabs
     // under a plain widget say so with this first.
@@ -147,6 +197,17 @@ protected:
     QLabel *makeCaption(const QString &text, const QString &name);
     static ComboBoxEx *makeBox(const QString &name, int width, QWidget *parent = nullptr);
     QFrame *makeLine(QFrame::Shape shape, QFrame::Shadow shadow = QFrame::Plain);
+    // Adds a button for a choice: the text shown is sourceText translated
+    // in this tab's context (mark it with QT_TR_NOOP), the keys are those
+    // of the choices the button stands for.
+    void addChoiceButton(JorButtonGroup *group, const char *sourceText, const QString &iconPath,
+                         const QStringList &keys);
+    // Attaches a detail control whose "off" is sourceText (translated in
+    // this tab's context; mark it with QT_TR_NOOP) or one of keys.
+    void attachWithOff(JorCheckBoxButton *button, QWidget *control, const char *sourceText,
+                       const QStringList &keys = offChoiceKeys);
+    // sourceText translated in this tab's translation context.
+    QString translated(const char *sourceText) const;
     // Whether the selected printer has an option of any registered control
     // (false without a printer): when the tab has something to edit.
     bool hasAnyRegisteredOption() const;
@@ -170,4 +231,5 @@ protected:
 
 private:
     static bool tabsWithoutDialogAllowed;
+    static bool shownChoiceCheck;
 };

@@ -1201,6 +1201,10 @@ Die Liste wird neu geladen.</translation>
         <source>Not available with %1: %2</source>
         <translation>Nicht verfügbar mit %1: %2</translation>
     </message>
+    <message>
+        <source>This printer does not offer this setting.</source>
+        <translation>Dieser Drucker bietet diese Einstellung nicht an.</translation>
+    </message>
 </context>
 <context>
     <name>TelemetryDialog</name>

@@ -1200,6 +1200,10 @@ Reloading list now.</source>
         <source>Not available with %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This printer does not offer this setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TelemetryDialog</name>

@@ -1201,6 +1201,10 @@ Se está recargando la lista.</translation>
         <source>Not available with %1: %2</source>
         <translation>No disponible con %1: %2</translation>
     </message>
+    <message>
+        <source>This printer does not offer this setting.</source>
+        <translation>Esta impresora no ofrece este ajuste.</translation>
+    </message>
 </context>
 <context>
     <name>TelemetryDialog</name>

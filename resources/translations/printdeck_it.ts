@@ -1201,6 +1201,10 @@ Ricaricamento dell&apos;elenco in corso.</translation>
         <source>Not available with %1: %2</source>
         <translation>Non disponibile con %1: %2</translation>
     </message>
+    <message>
+        <source>This printer does not offer this setting.</source>
+        <translation>Questa stampante non offre questa impostazione.</translation>
+    </message>
 </context>
 <context>
     <name>TelemetryDialog</name>

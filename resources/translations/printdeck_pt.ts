@@ -1201,6 +1201,10 @@ A lista será recarregada agora.</translation>
         <source>Not available with %1: %2</source>
         <translation>Não disponível com %1: %2</translation>
     </message>
+    <message>
+        <source>This printer does not offer this setting.</source>
+        <translation>Esta impressora não oferece esta configuração.</translation>
+    </message>
 </context>
 <context>
     <name>TelemetryDialog</name>
