@@ -302,6 +302,12 @@ QStringList Tab::shownChoiceMismatches() const
             && !qobject_cast<QSlider *>(control) && !qobject_cast<JorButtonGroup *>(control))
             continue;
         const OptionChoice *shown = shownChoice(control, option);
+        // An item a tab adds of its own (a custom watermark text, a job
+        // mode of the panel) is no choice of the option; the tab sends
+        // what it stands for.
+        if (!shown && qobject_cast<ComboBoxEx *>(control)
+            && static_cast<ComboBoxEx *>(control)->currentIndex() >= 0)
+            continue;
         if (shown != option->markedChoice())
             mismatches << QStringLiteral("%1: shown %2, marked %3")
                               .arg(it.key(), name(shown), name(option->markedChoice()));
@@ -726,14 +732,18 @@ bool Tab::enableOptionsForComboBox(ComboBoxEx *combo_box, jOption *option)
 
 bool Tab::enableOptionsForCheckBox(QCheckBox *check_box, jOption *option)
 {
-    if (!check_box || !option || option->choiceCount() < 2)
+    if (!check_box || !option)
         return false;
     // The box stands for the option's "on" and "off" choices, found as
     // markOptionFromControl finds them, whatever order the PPD lists them in.
     OptionChoice *off = yesNoChoice(option, false);
     OptionChoice *on = yesNoChoice(option, true);
-    if (!off || !on)
+    if (!off || !on) {
+        // Nothing to switch between: a click would reach nothing.
+        check_box->setEnabled(false);
+        setConstraintTip(check_box, notOfferedTip());
         return false;
+    }
     bool changed = false;
     // The pass changes the box itself and marks the model directly: no
     // signal of the box may start another pass inside this one.

@@ -81,19 +81,6 @@ private:
         QVERIFY(translator.load(Translation::catalogueFor(locale)));
         QVERIFY(QCoreApplication::installTranslator(&translator));
     }
-    QHash<QString, QString> queueDefaults(const QString &queue)
-    {
-        QString output;
-        if (!bed.runTool(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue}, &output))
-            qWarning("%s", qPrintable(bed.lastError()));
-        QHash<QString, QString> options;
-        for (const QString &word : output.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const int equals = word.indexOf(QLatin1Char('='));
-            if (equals > 0)
-                options.insert(word.left(equals), word.mid(equals + 1).trimmed());
-        }
-        return options;
-    }
     // The main dialog with the queue selected, for a user without any
     // settings of his own yet.
     void openQueue(JorDialog &dialog, const QString &queue)
@@ -253,7 +240,7 @@ void TestChoiceMatching::clicksReachCups()
         MessageCatcher catcher;
         QTest::mouseClick(dialog.buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton);
         QCOMPARE(catcher.names(), QStringList{QStringLiteral("msgSettingsApplied")});
-        const QHash<QString, QString> lpoptions = queueDefaults(queue);
+        const QHash<QString, QString> lpoptions = bed.queueDefaults(queue);
         const QString settings = SettingsStore::printerSettingsFilePath(queue);
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             QVERIFY2(lpoptions.value(it.key()) == it.value(),

@@ -74,20 +74,7 @@ private:
         QVERIFY2(row >= 0, qPrintable(queue));
         table()->setCurrentCell(row, 0);
     }
-    // What `lpoptions -p QUEUE` prints, as key -> value.
-    QHash<QString, QString> queueDefaults(const QString &queue)
-    {
-        QString output;
-        if (!bed.runTool(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue}, &output))
-            qWarning("%s", qPrintable(bed.lastError()));
-        QHash<QString, QString> options;
-        for (const QString &word : output.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const int equals = word.indexOf(QLatin1Char('='));
-            if (equals > 0)
-                options.insert(word.left(equals), word.mid(equals + 1).trimmed());
-        }
-        return options;
-    }
+    QHash<QString, QString> queueDefaults(const QString &queue) { return bed.queueDefaults(queue); }
     // On the Basic tab, as a user would: a click on a duplex button and
     // another media size in the combo.
     void changeBasicTab(const QString &duplexText, const QString &sizeText)

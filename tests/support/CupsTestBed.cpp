@@ -194,6 +194,20 @@ QString CupsTestBed::errorLog() const
     return QString::fromLocal8Bit(log.readAll());
 }
 
+QHash<QString, QString> CupsTestBed::queueDefaults(const QString &queue)
+{
+    QString output;
+    if (!runTool(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue}, &output))
+        qWarning("%s", qPrintable(m_lastError));
+    QHash<QString, QString> options;
+    for (const QString &word : output.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int equals = word.indexOf(QLatin1Char('='));
+        if (equals > 0)
+            options.insert(word.left(equals), word.mid(equals + 1).trimmed());
+    }
+    return options;
+}
+
 bool CupsTestBed::runTool(const QString &program, const QStringList &arguments, QString *output)
 {
     if (!isRunning()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -56,6 +57,10 @@ public:
     // answers whether it exited with status 0. Output goes to *output.
     bool runTool(const QString &program, const QStringList &arguments,
                  QString *output = nullptr);
+
+    // What `lpoptions -p QUEUE` prints, as key -> value (the user's
+    // defaults for the queue merged with the queue's own).
+    QHash<QString, QString> queueDefaults(const QString &queue);
 
     static QString fixturePath(const QString &fixtureFile);
     static QString scriptPath();
