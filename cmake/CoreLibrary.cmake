@@ -7,7 +7,9 @@
 
 file(GLOB PRINTDECK_MODEL_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/model/*.cpp
-  ${PROJECT_SOURCE_DIR}/profiles/SettingsStore.cpp)
+  ${PROJECT_SOURCE_DIR}/profiles/SettingsStore.cpp
+  ${PROJECT_SOURCE_DIR}/profiles/SettingsFileReader.cpp
+  ${PROJECT_SOURCE_DIR}/profiles/DirectoryTrustWalk.cpp)
 add_library(printdeck_model STATIC ${PRINTDECK_MODEL_SOURCES})
 target_include_directories(printdeck_model PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(printdeck_model PUBLIC Qt5::Core Cups::Cups OpenSSL::Crypto)
@@ -19,7 +21,8 @@ file(GLOB PRINTDECK_CORE_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/tabs/*.cpp
   ${PROJECT_SOURCE_DIR}/profiles/*.cpp)
 list(FILTER PRINTDECK_CORE_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
-list(FILTER PRINTDECK_CORE_SOURCES EXCLUDE REGEX "/profiles/SettingsStore\\.cpp$")
+list(FILTER PRINTDECK_CORE_SOURCES EXCLUDE REGEX
+  "/profiles/(SettingsStore|SettingsFileReader|DirectoryTrustWalk)\\.cpp$")
 file(GLOB PRINTDECK_CORE_HEADERS CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/app/*.h
   ${PROJECT_SOURCE_DIR}/printing/*.h

@@ -945,7 +945,7 @@ La liste est rechargée.</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; could not be deleted.</source>
-        <translation>Le profil « %1 » n&apos;a pas pu être supprimé.</translation>
+        <translation>Le profil «&#xa0;%1&#xa0;» n&apos;a pas pu être supprimé.</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1008,11 +1008,18 @@ La liste est rechargée.</translation>
     </message>
     <message>
         <source>The profile could not be changed. The profile &quot;%1&quot; has been kept as it was.</source>
-        <translation>Le profil n&apos;a pas pu être modifié. Le profil « %1 » a été conservé tel quel.</translation>
+        <translation>Le profil n&apos;a pas pu être modifié. Le profil «&#xa0;%1&#xa0;» a été conservé tel quel.</translation>
     </message>
     <message>
         <source>The profile was saved as &quot;%1&quot;, but the profile &quot;%2&quot; could not be removed.</source>
-        <translation>Le profil a été enregistré sous « %1 », mais le profil « %2 » n&apos;a pas pu être supprimé.</translation>
+        <translation>Le profil a été enregistré sous «&#xa0;%1&#xa0;», mais le profil «&#xa0;%2&#xa0;» n&apos;a pas pu être supprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFormDialog</name>
+    <message>
+        <source>The name &quot;%1&quot; is already in use. Please choose another name.</source>
+        <translation>Le nom « %1 » est déjà utilisé. Veuillez choisir un autre nom.</translation>
     </message>
 </context>
 <context>
@@ -1051,7 +1058,7 @@ La liste est rechargée.</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; could not be saved.</source>
-        <translation>Le profil « %1 » n&apos;a pas pu être enregistré.</translation>
+        <translation>Le profil «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
