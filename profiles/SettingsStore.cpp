@@ -114,7 +114,22 @@ bool SettingsStore::isInUserDirectory(const QString &path)
 
 QString SettingsStore::printerSettingsFilePath(const QString &queue)
 {
-    return userDirectory + queue + QStringLiteral(".cfg");
+    const QString own = userDirectory + queue + QStringLiteral(".cfg");
+    // A profile may hold the name of a queue added after it was saved: the
+    // queue then keeps its settings under a name no profile can take (a
+    // profile name never starts with "."), and the profile stays as it is.
+    const QString aside = userDirectory + QLatin1Char('.') + queue + QStringLiteral(".cfg");
+    if (!mayRead(own))
+        return own;
+    const bool ownExists = fileExists(own);
+    const bool ownIsProfile = ownExists && isProfileFile(own);
+    if (ownExists && !ownIsProfile)
+        return own;
+    // Once moved aside the settings stay there, also after the profile
+    // was renamed or deleted.
+    if (ownIsProfile || fileExists(aside))
+        return aside;
+    return own;
 }
 
 bool SettingsStore::isProfileFile(const QString &path)
@@ -160,6 +175,9 @@ QString SettingsStore::escapeForStore(const QString &key, const QString &value)
 bool SettingsStore::writePrinterSettingsFile(const QString &path, const OptionValueMap &map)
 {
     if (!mayWrite(path))
+        return false;
+    // A profile's file is never overwritten with a queue's settings.
+    if (isProfileFile(path))
         return false;
     const QHash<QString, QString> defaults = currentDefaults();
     QString content;

@@ -23,7 +23,12 @@ public:
     // checks above.
     static bool makeUserDirectory();
     static bool printerSettingsFileExists(const QString &queue);
+    // The settings file of a queue: "<queue>.cfg" in the per-user
+    // directory. When a profile holds that name (the queue was added after
+    // the profile was saved), the queue's settings go to ".<queue>.cfg",
+    // a name no profile can take; they stay there once they are there.
     static QString printerSettingsFilePath(const QString &queue);
+    // Refuses (false) to replace a profile file.
     static bool writePrinterSettingsFile(const QString &path, const OptionValueMap &map);
     static bool writeProfileFile(const QString &path, const OptionValueMap &map,
                                  const QString &description);
