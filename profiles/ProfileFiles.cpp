@@ -197,7 +197,7 @@ ProfileFiles::RenameResult ProfileFiles::renameProfile(const QString &oldName, c
         }
     }
 
-    if (!SettingsStore::writeUserFile(newPath, content))
+    if (!SettingsStore::writeUserFile(newPath, content, UserFileAccess::Kind::Private))
         return RenameResult::Failed;
     if (newPath != oldPath && !QFile::remove(oldPath) && QFileInfo::exists(oldPath))
         return RenameResult::OldKept;

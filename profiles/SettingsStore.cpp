@@ -5,6 +5,7 @@
 #include "model/ProcessState.h"
 #include "profiles/DirectoryTrustWalk.h"
 #include "profiles/SettingsFileReader.h"
+#include "profiles/UserFileAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,10 +16,16 @@
 
 namespace {
 
-// Walks the per-user directory (see DirectoryTrustWalk).
+// Walks the per-user directory (see DirectoryTrustWalk); a writer's walk
+// also tightens the directory itself to the user and the filter account.
 bool prepareUserDirectory(DirectoryTrustWalk::Mode mode)
 {
-    return DirectoryTrustWalk::walk(userDirectory.toLocal8Bit(), mode);
+    const QByteArray raw = userDirectory.toLocal8Bit();
+    if (!DirectoryTrustWalk::walk(raw, mode))
+        return false;
+    if (mode != DirectoryTrustWalk::Mode::CheckOnly)
+        UserFileAccess::restrictDirectory(raw);
+    return true;
 }
 
 QHash<QString, QString> currentDefaults()
@@ -62,10 +69,15 @@ bool mayWrite(const QString &path)
     return ready || !SettingsStore::isInUserDirectory(path);
 }
 
-// Replaces the file at path with data.
-bool writeFile(const QString &path, const QByteArray &data)
+// Replaces the file at path with data, readable as kind says.
+bool writeFile(const QString &path, const QByteArray &data, UserFileAccess::Kind kind)
 {
-    return AtomicFile::write(path, data);
+    struct stat st;
+    const unsigned previousMode =
+        (lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)) ? st.st_mode : 0;
+    return AtomicFile::write(path, data, [kind, previousMode](int fd) {
+        return UserFileAccess::restrictFile(fd, kind, previousMode);
+    });
 }
 
 // Calls visit(line) for every line of the file at path until visit
@@ -148,11 +160,11 @@ bool SettingsStore::readSettingsFile(const QString &path, QVector<SettingsFileRe
     return !path.isEmpty() && mayRead(path) && SettingsFileReader::readFile(path, lines);
 }
 
-bool SettingsStore::writeUserFile(const QString &path, const QByteArray &data)
+bool SettingsStore::writeUserFile(const QString &path, const QByteArray &data, UserFileAccess::Kind kind)
 {
     if (!mayWrite(path))
         return false;
-    return writeFile(path, data);
+    return writeFile(path, data, kind);
 }
 
 bool SettingsStore::printerSettingsFileExists(const QString &queue)
@@ -188,7 +200,7 @@ bool SettingsStore::writePrinterSettingsFile(const QString &path, const OptionVa
             content += QLatin1Char(';') + oneLine(fallback);
         content += QLatin1Char('\n');
     }
-    return writeFile(path, content.toUtf8());
+    return writeFile(path, content.toUtf8(), UserFileAccess::Kind::PrinterSettings);
 }
 
 bool SettingsStore::writeProfileFile(const QString &path, const OptionValueMap &map,
@@ -202,7 +214,7 @@ bool SettingsStore::writeProfileFile(const QString &path, const OptionValueMap &
                       + oneLine(description) + QLatin1Char('\n');
     for (auto it = map.constBegin(); it != map.constEnd(); ++it)
         content += entryText(it.key(), it.value()) + QLatin1Char('\n');
-    return writeFile(path, content.toUtf8());
+    return writeFile(path, content.toUtf8(), UserFileAccess::Kind::Private);
 }
 
 QString SettingsStore::storedValueFor(const QString &key, const QString &raw)
@@ -278,7 +290,9 @@ void SettingsStore::refreshRecordedDefaults(const QString &path)
         changed = true;
     }
     if (changed && mayWrite(path)) {
-        writeFile(path, refreshed);
+        const bool profile = SettingsFileReader::isProfile(lines);
+        writeFile(path, refreshed,
+                  profile ? UserFileAccess::Kind::Private : UserFileAccess::Kind::PrinterSettings);
     }
 }
 
@@ -308,7 +322,8 @@ bool SettingsStore::writeConsent(bool yes)
     if (!makeUserDirectoryLevel())
         return false;
     return writeFile(consentFilePath(),
-                     yes ? QByteArrayLiteral("Telemetry=True\n") : QByteArrayLiteral("Telemetry=False\n"));
+                     yes ? QByteArrayLiteral("Telemetry=True\n") : QByteArrayLiteral("Telemetry=False\n"),
+                     UserFileAccess::Kind::Private);
 }
 
 bool SettingsStore::consentFileExists()

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/OptionValueMap.h"
 #include "profiles/SettingsFileReader.h"
+#include "profiles/UserFileAccess.h"
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -12,7 +13,10 @@
 //
 // The per-user directory is only used while nobody else could have planted
 // it (DirectoryTrustWalk); otherwise nothing is written into it, and the
-// readers see no file in it.
+// readers see no file in it. The directory and every file written into it
+// are the user's alone, but for the print system's filter account, which
+// may read the per-printer settings files (UserFileAccess); a directory or
+// file of an earlier version is tightened when it is next written.
 //
 // Every reader goes through SettingsFileReader: one entry per line,
 // however long the line; only its first 1024 characters are read, the
@@ -47,8 +51,9 @@ public:
     // it cannot be read or lies in a per-user directory that must not be
     // used.
     static bool readSettingsFile(const QString &path, QVector<SettingsFileReader::Line> *lines);
-    // Replaces a file of the per-user directory atomically.
-    static bool writeUserFile(const QString &path, const QByteArray &data);
+    // Replaces a file of the per-user directory atomically, readable as
+    // kind says.
+    static bool writeUserFile(const QString &path, const QByteArray &data, UserFileAccess::Kind kind);
 
     // Consent file: "Settings" in the per-user directory.
     static QString consentFilePath();
