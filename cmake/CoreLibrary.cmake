@@ -7,10 +7,18 @@
 
 file(GLOB PRINTDECK_MODEL_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/model/*.cpp
-  ${PROJECT_SOURCE_DIR}/profiles/SettingsStore.cpp)
+  ${PROJECT_SOURCE_DIR}/profiles/SettingsStore.cpp
+  ${PROJECT_SOURCE_DIR}/profiles/SettingsFileReader.cpp
+  ${PROJECT_SOURCE_DIR}/profiles/DirectoryTrustWalk.cpp
+  ${PROJECT_SOURCE_DIR}/profiles/UserFileAccess.cpp)
 add_library(printdeck_model STATIC ${PRINTDECK_MODEL_SOURCES})
 target_include_directories(printdeck_model PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(printdeck_model PUBLIC Qt5::Core Cups::Cups OpenSSL::Crypto)
+# libacl gives the print system's filter account read access to the
+# per-printer settings files while they stay closed to other users.
+find_library(ACL_LIBRARY acl REQUIRED)
+find_path(ACL_INCLUDE_DIR sys/acl.h REQUIRED)
+target_include_directories(printdeck_model PRIVATE ${ACL_INCLUDE_DIR})
+target_link_libraries(printdeck_model PUBLIC Qt5::Core Cups::Cups OpenSSL::Crypto ${ACL_LIBRARY})
 
 file(GLOB PRINTDECK_CORE_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/app/*.cpp
@@ -19,7 +27,8 @@ file(GLOB PRINTDECK_CORE_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/tabs/*.cpp
   ${PROJECT_SOURCE_DIR}/profiles/*.cpp)
 list(FILTER PRINTDECK_CORE_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
-list(FILTER PRINTDECK_CORE_SOURCES EXCLUDE REGEX "/profiles/SettingsStore\\.cpp$")
+list(FILTER PRINTDECK_CORE_SOURCES EXCLUDE REGEX
+  "/profiles/(SettingsStore|SettingsFileReader|DirectoryTrustWalk|UserFileAccess)\\.cpp$")
 file(GLOB PRINTDECK_CORE_HEADERS CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/app/*.h
   ${PROJECT_SOURCE_DIR}/printing/*.h

@@ -48,25 +48,33 @@ void syncDirectoryOf(const QByteArray &target)
 
 } // namespace
 
-bool AtomicFile::write(const QString &path, const QByteArray &data)
+bool AtomicFile::write(const QString &path, const QByteArray &data, const Prepare &prepare)
 {
     const QByteArray target = QFile::encodeName(path);
-    if (target.isEmpty())
+    if (target.isEmpty() || target.endsWith('/'))
         return false;
 
-    // The ".tmp" ending keeps a leftover from ever being taken for a
-    // settings file by a later search.
+    // The temporary name does not grow with the target's: a name of the
+    // longest length allowed must still take its place. The leading "."
+    // hides a leftover, and the ".tmp" ending keeps it from ever being
+    // taken for a settings file by a later search.
     static const char suffix[] = ".tmp";
-    QByteArray temporary = target + "-temporary.XXXXXX" + suffix;
+    const int slash = target.lastIndexOf('/');
+    QByteArray temporary = target.left(slash + 1) + ".pd-XXXXXX" + suffix;
     const int fd = mkstemps(temporary.data(), int(sizeof suffix) - 1);
     if (fd < 0)
         return false;
 
-    struct stat st;
-    const mode_t mode = (lstat(target.constData(), &st) == 0 && S_ISREG(st.st_mode))
-                            ? (st.st_mode & 07777)
-                            : modeForNewFile();
-    bool ok = fchmod(fd, mode) == 0;
+    bool ok;
+    if (prepare) {
+        ok = prepare(fd);
+    } else {
+        struct stat st;
+        const mode_t mode = (lstat(target.constData(), &st) == 0 && S_ISREG(st.st_mode))
+                                ? (st.st_mode & 07777)
+                                : modeForNewFile();
+        ok = fchmod(fd, mode) == 0;
+    }
     ok = ok && writeAll(fd, data);
     // Everything must be on the disk before the new file takes the name.
     ok = ok && fsync(fd) == 0;

@@ -1,6 +1,7 @@
 #include "printing/LpoptionsWriter.h"
 
 #include "printing/AppSettingsReset.h"
+#include "printing/InstallableOptionsTab.h"
 #include "printing/PrinterDiscovery.h"
 #include "printing/QueuePpd.h"
 #include "profiles/SettingsStore.h"
@@ -16,9 +17,10 @@ int LpoptionsWriter::timeoutMs = 30000;
 
 namespace {
 
+// The installable options are no job options.
 bool isPrinterTab(const Tab *tab)
 {
-    return qstrcmp(tab->metaObject()->className(), "PrinterTab") == 0;
+    return dynamic_cast<const InstallableOptionsTab *>(tab) != nullptr;
 }
 
 // lpoptions reads each "-o" argument with cupsParseOptions, which splits

@@ -10,6 +10,7 @@
 #include "profiles/ProfileFiles.h"
 #include "profiles/ProfileHost.h"
 #include "profiles/ProfileSaveDialog.h"
+#include "profiles/SettingsFileReader.h"
 #include "profiles/SettingsStore.h"
 
 #include <QDialogButtonBox>
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
-#include <QTextStream>
 #include <QTreeWidget>
 #include <QVector>
 
@@ -38,7 +38,7 @@ const char kJpslMarker[] = "JPSL";
 // ProfileDialog context; null for the rotation title, which comes from
 // rotateLabelText; "Tallix" is shown as it is).
 struct DetailRow {
-    const char *key;
+    QString key;
     const char *label;
 };
 
@@ -57,7 +57,7 @@ const QVector<DetailSection> &detailSections()
 {
     static const QVector<DetailSection> sections{
         {QT_TRANSLATE_NOOP("ProfileDialog", "Profiles"), true,
-         {{"ProfileDescription", QT_TRANSLATE_NOOP("ProfileDialog", "Description")}}, {}},
+         {{SettingsFileReader::descriptionKey, QT_TRANSLATE_NOOP("ProfileDialog", "Description")}}, {}},
         {QT_TRANSLATE_NOOP("ProfileDialog", "Basic"), true,
          {{"PageSize", QT_TRANSLATE_NOOP("ProfileDialog", "Print size")},
           {"MediaType", QT_TRANSLATE_NOOP("ProfileDialog", "Media type")},
@@ -122,21 +122,6 @@ const QVector<DetailSection> &detailSections()
 }
 
 const char kNwdKey[] = "NWD_enabled";
-const char kDescriptionKey[] = "ProfileDescription";
-
-// The whole lines of a text file in UTF-8.
-QStringList readLines(const QString &path)
-{
-    QStringList lines;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return lines;
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    while (!in.atEnd())
-        lines.append(in.readLine());
-    return lines;
-}
 
 // The model of a maker's PPD, or null when it cannot be opened.
 std::unique_ptr<OptionModel> modelFromPpd(const QString &path)
@@ -416,14 +401,15 @@ QHash<QString, QString> ProfileDialog::factoryDefaultDetails() const
 QHash<QString, QString> ProfileDialog::profileDetails(const QString &path) const
 {
     QHash<QString, QString> details;
-    const QStringList lines = readLines(path);
+    QVector<SettingsFileReader::Line> lines;
+    SettingsStore::readSettingsFile(path, &lines);
 
     static const QRegularExpression modelPattern(
         QStringLiteral("^\\[Jorvane.*\\]$|^\\[ZE.*\\]$|^\\[Valmonte.*\\]$"));
     QString modelLine;
-    for (const QString &line : lines) {
-        if (modelPattern.match(line).hasMatch() && !line.contains(QLatin1String("Profile"))) {
-            modelLine = line;
+    for (const SettingsFileReader::Line &line : qAsConst(lines)) {
+        if (modelPattern.match(line.entry).hasMatch() && !line.entry.contains(QLatin1String("Profile"))) {
+            modelLine = line.entry;
             break;
         }
     }
@@ -434,16 +420,17 @@ QHash<QString, QString> ProfileDialog::profileDetails(const QString &path) const
     if (modelLine.contains(QLatin1String(kJpslMarker)))
         details.insert(QLatin1String(kJpslMarker), QStringLiteral("True"));
 
-    for (const QString &line : lines) {
-        const int equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0)
+    for (const SettingsFileReader::Line &line : qAsConst(lines)) {
+        if (line.value.isNull())
             continue;
-        const QString key = line.left(equals);
         // A key written twice holds its extra value first, which is also
         // the value the tabs read.
-        if (details.contains(key))
+        if (details.contains(line.key))
             continue;
-        details.insert(key, detailText(model.get(), key, line.mid(equals + 1)));
+        // A description may be longer than the part of a line the tabs read.
+        const QString value =
+            line.key == SettingsFileReader::descriptionKey ? line.wholeValue() : line.value;
+        details.insert(line.key, detailText(model.get(), line.key, value));
     }
     return details;
 }
@@ -472,7 +459,7 @@ QString ProfileDialog::detailText(const OptionModel *model, const QString &key, 
     if (key == QLatin1String("JmCoverModeEnabled") || key == QLatin1String("JmPageInsertEnabled")
         || key == QLatin1String("JmIntLvEnabled") || key == QLatin1String("UserLogin"))
         return value == QLatin1String("True") ? tr("On") : tr("Off");
-    if (key == QLatin1String(kDescriptionKey))
+    if (key == SettingsFileReader::descriptionKey)
         return value;
     if (key == QLatin1String("EMailNotification"))
         return value == QLatin1String("off") ? tr("Off") : value;
@@ -498,7 +485,7 @@ void ProfileDialog::fillDetailsTree(const QHash<QString, QString> &details)
 
         QList<QTreeWidgetItem *> children;
         for (const DetailRow &row : section.rows) {
-            const QString key = QLatin1String(row.key);
+            const QString &key = row.key;
             QString text;
             if (details.contains(key))
                 text = details.value(key);
@@ -506,7 +493,7 @@ void ProfileDialog::fillDetailsTree(const QHash<QString, QString> &details)
                 text = tr("Off");
             else
                 continue;
-            if (key == QLatin1String(kDescriptionKey))
+            if (key == SettingsFileReader::descriptionKey)
                 text = ProfileFiles::decodeDescription(text);
             QString label;
             if (!row.label)

@@ -64,18 +64,27 @@ void ProfileEditDialog::editProfile()
         return;
     const QString name = enteredName();
     const QString oldPath = ProfileFiles::profilePath(originalName);
-    bool oldKept = false;
-    if (!ProfileFiles::renameProfile(originalName, name, enteredDescription(), &oldKept)) {
+    const ProfileFiles::RenameResult result = ProfileFiles::renameProfile(originalName, name, enteredDescription());
+    switch (result) {
+    case ProfileFiles::RenameResult::NameInUse:
+        // Another profile (or a queue's settings) keeps its file; the dialog
+        // stays open for another name.
+        showNameInUse(name);
+        return;
+    case ProfileFiles::RenameResult::Failed:
         // Nothing changed on disk; the dialog stays open with the user's input.
         showMessage(QStringLiteral("msgProfileEditFailed"), tr("Edit Profile"),
                     tr("The profile could not be changed. The profile \"%1\" has been kept as it was.")
                         .arg(originalName));
         return;
+    case ProfileFiles::RenameResult::OldKept:
+    case ProfileFiles::RenameResult::Renamed:
+        break;
     }
     // A loaded profile that was renamed stays the loaded one.
     if (currentSettingsFile == oldPath)
         currentSettingsFile = ProfileFiles::profilePath(name);
-    if (oldKept) {
+    if (result == ProfileFiles::RenameResult::OldKept) {
         showMessage(QStringLiteral("msgProfileOldKept"), tr("Edit Profile"),
                     tr("The profile was saved as \"%1\", but the profile \"%2\" could not be removed.")
                         .arg(name, originalName));

@@ -1,18 +1,14 @@
 #include "profiles/ProfileFiles.h"
 
-#include "model/AtomicFile.h"
 #include "model/ProcessState.h"
 #include "profiles/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 namespace {
 
-const char kProfileHeader[] = "[Profile]";
-const char kDescriptionKey[] = "ProfileDescription=";
 const char kSuffix[] = ".cfg";
 
 // A name that names exactly one file directly inside the per-user
@@ -21,18 +17,6 @@ bool isPlainName(const QString &name)
 {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
            && name != QLatin1String("..") && !name.contains(QChar(0));
-}
-
-bool readLines(const QString &path, QStringList *lines)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    while (!in.atEnd())
-        lines->append(in.readLine());
-    return true;
 }
 
 } // namespace
@@ -44,7 +28,7 @@ QString ProfileFiles::profilePath(const QString &name)
 
 bool ProfileFiles::isProfileFile(const QString &path)
 {
-    return SettingsStore::readProfileKeys(path).contains(QLatin1String(kProfileHeader));
+    return SettingsStore::isProfileFile(path);
 }
 
 QStringList ProfileFiles::profileNames()
@@ -126,69 +110,98 @@ bool ProfileFiles::isValidInput(const QString &name, const QString &description,
 
 QString ProfileFiles::encodeDescription(const QString &description)
 {
-    QString stored = description;
-    stored.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    stored.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    stored.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    QString text = description;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QString stored;
+    stored.reserve(text.size() + 8);
+    for (const QChar c : qAsConst(text)) {
+        if (c == QLatin1Char('\\'))
+            stored += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\n'))
+            stored += QLatin1String("\\n");
+        else
+            stored += c;
+    }
     return stored;
 }
 
 QString ProfileFiles::decodeDescription(const QString &stored)
 {
-    QString description = stored;
-    description.replace(QLatin1String("\\n"), QLatin1String("\n"));
+    // "\\" is one backslash and "\n" a line break; any other backslash
+    // stands for itself, as in descriptions written before backslashes
+    // were doubled.
+    QString description;
+    description.reserve(stored.size());
+    for (int i = 0; i < stored.size(); ++i) {
+        const QChar c = stored.at(i);
+        const QChar next = i + 1 < stored.size() ? stored.at(i + 1) : QChar();
+        if (c == QLatin1Char('\\') && next == QLatin1Char('\\')) {
+            description += c;
+            ++i;
+        } else if (c == QLatin1Char('\\') && next == QLatin1Char('n')) {
+            description += QLatin1Char('\n');
+            ++i;
+        } else {
+            description += c;
+        }
+    }
     return description;
 }
 
 QString ProfileFiles::readDescription(const QString &path)
 {
-    QStringList lines;
-    if (!SettingsStore::userDirectoryIsSafe() || !readLines(path, &lines))
+    QVector<SettingsFileReader::Line> lines;
+    if (!SettingsStore::userDirectoryIsSafe() || !SettingsStore::readSettingsFile(path, &lines))
         return QString();
-    for (const QString &line : qAsConst(lines)) {
-        if (line.startsWith(QLatin1String(kDescriptionKey)))
-            return line.mid(int(sizeof kDescriptionKey) - 1);
-    }
-    return QString();
+    const SettingsFileReader::Line *line = SettingsFileReader::find(lines, SettingsFileReader::descriptionKey);
+    return line ? line->wholeValue() : QString();
 }
 
-bool ProfileFiles::renameProfile(const QString &oldName, const QString &newName,
-                                 const QString &description, bool *oldKept)
+ProfileFiles::RenameResult ProfileFiles::renameProfile(const QString &oldName, const QString &newName,
+                                                       const QString &description)
 {
-    if (oldKept)
-        *oldKept = false;
     if (!isPlainName(oldName) || !isPlainName(newName) || !SettingsStore::userDirectoryIsSafe())
-        return false;
+        return RenameResult::Failed;
     const QString oldPath = profilePath(oldName);
     const QString newPath = profilePath(newName);
-    QStringList lines;
-    if (!readLines(oldPath, &lines))
-        return false;
+    // Another profile, or any other file, of the new name stays as it is.
+    if (newPath != oldPath && (QFileInfo(newPath).exists() || QFileInfo(newPath).isSymLink()))
+        return RenameResult::NameInUse;
+    QVector<SettingsFileReader::Line> lines;
+    if (!SettingsStore::readSettingsFile(oldPath, &lines))
+        return RenameResult::Failed;
 
-    // Only the description entry changes; a value elsewhere that merely
-    // mentions the word stays as it is.
-    const QString entry = QLatin1String(kDescriptionKey) + encodeDescription(description);
-    bool replaced = false;
-    for (QString &line : lines) {
-        if (line.startsWith(QLatin1String(kDescriptionKey))) {
-            line = entry;
-            replaced = true;
+    // Only the description entry changes; every other line is copied byte
+    // for byte, whatever its encoding or line end.
+    const QByteArray entry =
+        (SettingsFileReader::descriptionKey + QLatin1Char('=') + encodeDescription(description)).toUtf8();
+    const SettingsFileReader::Line *old = SettingsFileReader::find(lines, SettingsFileReader::descriptionKey);
+    QByteArray content;
+    // A file without a description gets one after its two header lines.
+    const int insertAt = old ? -1 : qMin(2, lines.size());
+    for (int i = 0; i <= lines.size(); ++i) {
+        if (i == insertAt) {
+            if (!content.isEmpty() && !content.endsWith('\n'))
+                content += '\n';
+            content += entry + '\n';
+        }
+        if (i == lines.size())
             break;
+        const SettingsFileReader::Line &line = lines.at(i);
+        if (&line == old) {
+            const QByteArray end = line.lineEnd();
+            content += line.bytes.left(line.bodyStart) + entry + (end.isEmpty() ? QByteArray("\n") : end);
+        } else {
+            content += line.bytes;
         }
     }
-    if (!replaced)
-        lines.insert(qMin(2, lines.size()), entry);
-    QString content;
-    for (const QString &line : qAsConst(lines))
-        content += line + QLatin1Char('\n');
 
-    if (!AtomicFile::write(newPath, content.toUtf8()))
-        return false;
-    if (newPath != oldPath && !QFile::remove(oldPath) && QFileInfo::exists(oldPath)) {
-        if (oldKept)
-            *oldKept = true;
-    }
-    return true;
+    if (!SettingsStore::writeUserFile(newPath, content, UserFileAccess::Kind::Private))
+        return RenameResult::Failed;
+    if (newPath != oldPath && !QFile::remove(oldPath) && QFileInfo::exists(oldPath))
+        return RenameResult::OldKept;
+    return RenameResult::Renamed;
 }
 
 bool ProfileFiles::removeProfile(const QString &name)

@@ -39,20 +39,33 @@ public:
     static bool isValidInput(const QString &name, const QString &description,
                              const QStringList &reservedNames);
 
-    // Line breaks of a description as the two characters "\" "n", as the
-    // profile file keeps it on one line, and back.
+    // A description as the profile file keeps it on one line: a backslash
+    // doubled, a line break as the two characters "\" "n"; and back (a
+    // backslash before any other character stands for itself, as in files
+    // written before backslashes were doubled).
     static QString encodeDescription(const QString &description);
     static QString decodeDescription(const QString &stored);
     // The stored "ProfileDescription" value of a profile file (encoded).
     static QString readDescription(const QString &path);
 
-    // Gives the profile oldName the name newName and the description. The
-    // file with the new content replaces its target in one step; only then
-    // is the old file removed. False, with the old profile untouched, when
-    // the new file cannot be written. When the old file cannot be removed
-    // after the new one was written, *oldKept is set (both files remain).
-    static bool renameProfile(const QString &oldName, const QString &newName,
-                              const QString &description, bool *oldKept = nullptr);
+    enum class RenameResult {
+        Renamed,
+        // The new file was written but the old one could not be removed:
+        // both remain.
+        OldKept,
+        // A file of the new name exists (another profile, a queue's
+        // settings): nothing was changed.
+        NameInUse,
+        // The new file could not be written: the old profile is untouched.
+        Failed,
+    };
+    // Gives the profile oldName the name newName and the description. Only
+    // the description line changes (one is added after the two header
+    // lines when the file has none); every other line is copied byte for
+    // byte. The file with the new content takes its name in one step; only
+    // then is the old file removed.
+    static RenameResult renameProfile(const QString &oldName, const QString &newName,
+                                      const QString &description);
     // Removes the profile file of name. False when it is still there.
     static bool removeProfile(const QString &name);
 };

@@ -78,3 +78,9 @@ void ProfileFormDialog::showMessage(const QString &objectName, const QString &ti
     box.setObjectName(objectName);
     box.exec();
 }
+
+void ProfileFormDialog::showNameInUse(const QString &name)
+{
+    showMessage(QStringLiteral("msgProfileNameInUse"), windowTitle(),
+                tr("The name \"%1\" is already in use. Please choose another name.").arg(name));
+}

@@ -33,6 +33,8 @@ protected:
     void refreshReservedNames();
     // A modal message box over the window that opened the form.
     void showMessage(const QString &objectName, const QString &title, const QString &text);
+    // Says that a file of that name exists already and is kept.
+    void showNameInUse(const QString &name);
 
     QLabel *nameLabel = nullptr;
     QLineEdit *nameEdit = nullptr;

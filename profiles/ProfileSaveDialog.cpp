@@ -7,6 +7,7 @@
 #include "profiles/SettingsStore.h"
 
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -80,9 +81,16 @@ void ProfileSaveDialog::saveProfile()
     if (!validateInput())
         return;
 
+    // A profile of that name is replaced; any other file (the settings of a
+    // queue that is gone) is kept.
+    const QString path = ProfileFiles::profilePath(name);
+    if (QFileInfo(path).isSymLink() || (QFileInfo::exists(path) && !ProfileFiles::isProfileFile(path))) {
+        showNameInUse(name);
+        return;
+    }
     const OptionValueMap values = host ? host->collectAllOptionValues() : OptionValueMap();
     const QString description = ProfileFiles::encodeDescription(enteredDescription());
-    if (!SettingsStore::writeProfileFile(ProfileFiles::profilePath(name), values, description)) {
+    if (!SettingsStore::writeProfileFile(path, values, description)) {
         // The previous file of that name, if any, is still whole.
         showMessage(QStringLiteral("msgProfileSaveFailed"), tr("Save Profile"),
                     tr("The profile \"%1\" could not be saved.").arg(name));

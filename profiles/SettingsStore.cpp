@@ -1,136 +1,31 @@
 #include "profiles/SettingsStore.h"
-#include "model/AtomicFile.h"
 
+#include "model/AtomicFile.h"
 #include "model/OptionModel.h"
 #include "model/ProcessState.h"
+#include "profiles/DirectoryTrustWalk.h"
+#include "profiles/SettingsFileReader.h"
+#include "profiles/UserFileAccess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
-#include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-// Only the first kMaxLineRead characters of a line are read as its entry;
-// the rest of a longer line is skipped, never taken for an entry of its own.
-const int kMaxLineRead = 1024;
-// Bytes of a line kept for decoding its first kMaxLineRead characters: no
-// UTF-16 unit takes more than three bytes of UTF-8.
-const int kMaxLineBytes = 3 * kMaxLineRead + 4;
-// Longest per-user directory path that is created.
-const int kMaxUserDirectoryPath = 256;
-// Symbolic links followed on the way to the per-user directory (the
-// kernel's own limit).
-const int kMaxLinks = 40;
-
-enum class DirectoryMode {
-    CheckOnly,     // create nothing
-    CreateLast,    // create only the last level
-    CreateAll,     // create every missing level
-};
-
-// Whether another user could have planted this entry or could replace
-// what lies under it.
-bool ownedByOthers(const struct stat &st)
-{
-    return st.st_uid != 0 && st.st_uid != geteuid();
-}
-
-// A directory on the way that others may rename entries in: writable by
-// everyone without the sticky bit.
-bool openToOthers(const struct stat &st)
-{
-    return (st.st_mode & S_IWOTH) && !(st.st_mode & S_ISVTX);
-}
-
-// lstat of path; a missing entry is created as a directory (0775) when
-// create is set. Whatever is there afterwards (ours, or a racing
-// creator's) is what the caller checks.
-bool statLevel(const QByteArray &path, bool create, struct stat *st)
-{
-    if (lstat(path.constData(), st) == 0)
-        return true;
-    if (errno != ENOENT || !create)
-        return false;
-    if (mkdir(path.constData(), 0775) != 0 && errno != EEXIST)
-        return false;
-    return lstat(path.constData(), st) == 0;
-}
-
-// The names of a path; empty ones and "." name no level.
-QList<QByteArray> pathComponents(const QByteArray &path)
-{
-    QList<QByteArray> parts = path.split('/');
-    parts.removeAll(QByteArray());
-    parts.removeAll(QByteArray("."));
-    return parts;
-}
-
-// Walks the per-user directory path from "/" level by level. Symbolic links
-// on the way are followed when root or the user owns them (an installation
-// may link a shared directory elsewhere); every directory passed must not be
-// writable by everyone without the sticky bit. The per-user directory
-// itself must be a real directory (never a link), owned by the effective
-// user and not writable by everyone. Refused is what another user could
-// have planted.
-bool prepareUserDirectory(DirectoryMode mode)
+// Walks the per-user directory (see DirectoryTrustWalk); a writer's walk
+// also tightens the directory itself to the user and the filter account.
+bool prepareUserDirectory(DirectoryTrustWalk::Mode mode)
 {
     const QByteArray raw = userDirectory.toLocal8Bit();
-    if (raw.isEmpty() || raw.size() > kMaxUserDirectoryPath || !raw.startsWith('/'))
+    if (!DirectoryTrustWalk::walk(raw, mode))
         return false;
-    QList<QByteArray> pending = pathComponents(raw);
-    if (pending.isEmpty())
-        return false;
-
-    QByteArray current("/");
-    struct stat st;
-    if (lstat("/", &st) != 0 || openToOthers(st))
-        return false;
-    int links = 0;
-    while (!pending.isEmpty()) {
-        const QByteArray name = pending.takeFirst();
-        if (name == "..") {
-            // current holds no links, so its parent is the one passed.
-            current.truncate(std::max(1, current.lastIndexOf('/')));
-            continue;
-        }
-        const bool last = pending.isEmpty();
-        const QByteArray next = current.endsWith('/') ? current + name : current + '/' + name;
-        const bool create = mode == DirectoryMode::CreateAll
-                            || (mode == DirectoryMode::CreateLast && last);
-        if (!statLevel(next, create, &st))
-            return false;
-        if (S_ISLNK(st.st_mode)) {
-            if (last || ownedByOthers(st) || ++links > kMaxLinks)
-                return false;
-            QByteArray target(PATH_MAX, '\0');
-            const ssize_t length = readlink(next.constData(), target.data(), size_t(target.size()));
-            if (length <= 0 || length >= target.size())
-                return false;
-            target.truncate(int(length));
-            pending = pathComponents(target) + pending;
-            if (target.startsWith('/')) {
-                current = "/";
-                if (lstat("/", &st) != 0 || openToOthers(st))
-                    return false;
-            }
-            continue;
-        }
-        if (!S_ISDIR(st.st_mode) || openToOthers(st))
-            return false;
-        current = next;
-    }
-    // The level reached (a trailing ".." may have led back up).
-    if (lstat(current.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return false;
-    return st.st_uid == geteuid() && !(st.st_mode & S_IWOTH);
+    if (mode != DirectoryTrustWalk::Mode::CheckOnly)
+        UserFileAccess::restrictDirectory(raw);
+    return true;
 }
 
 QHash<QString, QString> currentDefaults()
@@ -174,127 +69,51 @@ bool mayWrite(const QString &path)
     return ready || !SettingsStore::isInUserDirectory(path);
 }
 
-void splitLine(const QString &line, QString *key, QString *raw)
+// Replaces the file at path with data, readable as kind says.
+bool writeFile(const QString &path, const QByteArray &data, UserFileAccess::Kind kind)
 {
-    const int equals = line.indexOf(QLatin1Char('='));
-    if (equals < 0) {
-        *key = line;
-        *raw = QString();
-    } else {
-        *key = line.left(equals);
-        *raw = line.mid(equals + 1);
-    }
+    struct stat st;
+    const unsigned previousMode =
+        (lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)) ? st.st_mode : 0;
+    return AtomicFile::write(path, data, [kind, previousMode](int fd) {
+        return UserFileAccess::restrictFile(fd, kind, previousMode);
+    });
 }
 
-const char kByteOrderMark[] = "\xEF\xBB\xBF";
-
-// The entry of one line (given without its line end): only its first
-// kMaxLineRead characters count.
-QString lineEntry(const QByteArray &body)
-{
-    return QString::fromUtf8(body.left(kMaxLineBytes)).left(kMaxLineRead);
-}
-
-// Splits a line (with its line end, "\n" or "\r\n" or none at the end of
-// the file) into its body and its line end.
-void splitLineEnd(const QByteArray &line, QByteArray *body, QByteArray *end)
-{
-    int size = line.size();
-    if (size > 0 && line.at(size - 1) == '\n') {
-        --size;
-        if (size > 0 && line.at(size - 1) == '\r')
-            --size;
-    }
-    *body = line.left(size);
-    *end = line.mid(size);
-}
-
-// Reads a file entry by entry: one entry per line however long the line
-// is; only the first kMaxLineRead characters of a line are kept and the
-// rest of it is skipped unread.
-class EntryReader {
-public:
-    explicit EntryReader(QIODevice *device) : m_device(device) {}
-
-    // The next line's entry; false at the end of the file (or on an error).
-    bool next(QString *entry)
-    {
-        QByteArray kept;
-        bool any = false;
-        for (;;) {
-            const QByteArray chunk = m_device->readLine(kMaxLineBytes + 2);
-            if (chunk.isEmpty())
-                break;
-            any = true;
-            if (kept.size() < kMaxLineBytes + 2)
-                kept += chunk.left(kMaxLineBytes + 2 - kept.size());
-            if (chunk.endsWith('\n'))
-                break;
-        }
-        if (!any)
-            return false;
-        QByteArray body;
-        QByteArray end;
-        splitLineEnd(kept, &body, &end);
-        if (m_first && body.startsWith(kByteOrderMark))
-            body.remove(0, int(sizeof kByteOrderMark) - 1);
-        m_first = false;
-        *entry = lineEntry(body);
-        return true;
-    }
-
-private:
-    QIODevice *m_device;
-    bool m_first = true;
-};
-
-// Calls visit(entry) for every line of the file at path until visit returns
-// false. False when the file may not or cannot be read.
+// Calls visit(line) for every line of the file at path until visit
+// returns false. False when the file may not or cannot be read.
 template <typename Visit>
-bool scanEntries(const QString &path, Visit visit)
+bool scanLines(const QString &path, Visit visit)
 {
     if (path.isEmpty() || !mayRead(path))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    EntryReader reader(&file);
-    QString entry;
-    while (reader.next(&entry)) {
-        if (!visit(entry))
+    SettingsFileReader reader(&file);
+    SettingsFileReader::Line line;
+    while (reader.next(&line)) {
+        if (!visit(line))
             break;
     }
     return true;
-}
-
-// Calls visit(key, raw) for every line of the current settings file until
-// visit returns false.
-template <typename Visit>
-void scanCurrentSettingsFile(Visit visit)
-{
-    QString key;
-    QString raw;
-    scanEntries(currentSettingsFile, [&](const QString &entry) {
-        splitLine(entry, &key, &raw);
-        return visit(key, raw);
-    });
 }
 
 } // namespace
 
 bool SettingsStore::makeUserDirectory()
 {
-    return prepareUserDirectory(DirectoryMode::CreateAll);
+    return prepareUserDirectory(DirectoryTrustWalk::Mode::CreateAll);
 }
 
 bool SettingsStore::makeUserDirectoryLevel()
 {
-    return prepareUserDirectory(DirectoryMode::CreateLast);
+    return prepareUserDirectory(DirectoryTrustWalk::Mode::CreateLast);
 }
 
 bool SettingsStore::userDirectoryIsSafe()
 {
-    return prepareUserDirectory(DirectoryMode::CheckOnly);
+    return prepareUserDirectory(DirectoryTrustWalk::Mode::CheckOnly);
 }
 
 bool SettingsStore::isInUserDirectory(const QString &path)
@@ -307,7 +126,45 @@ bool SettingsStore::isInUserDirectory(const QString &path)
 
 QString SettingsStore::printerSettingsFilePath(const QString &queue)
 {
-    return userDirectory + queue + QStringLiteral(".cfg");
+    const QString own = userDirectory + queue + QStringLiteral(".cfg");
+    // A profile may hold the name of a queue added after it was saved: the
+    // queue then keeps its settings under a name no profile can take (a
+    // profile name never starts with "."), and the profile stays as it is.
+    const QString aside = userDirectory + QLatin1Char('.') + queue + QStringLiteral(".cfg");
+    if (!mayRead(own))
+        return own;
+    const bool ownExists = fileExists(own);
+    const bool ownIsProfile = ownExists && isProfileFile(own);
+    if (ownExists && !ownIsProfile)
+        return own;
+    // Once moved aside the settings stay there, also after the profile
+    // was renamed or deleted.
+    if (ownIsProfile || fileExists(aside))
+        return aside;
+    return own;
+}
+
+bool SettingsStore::isProfileFile(const QString &path)
+{
+    bool profile = false;
+    scanLines(path, [&profile](const SettingsFileReader::Line &line) {
+        profile = line.isProfileMarker();
+        return !profile;
+    });
+    return profile;
+}
+
+bool SettingsStore::readSettingsFile(const QString &path, QVector<SettingsFileReader::Line> *lines)
+{
+    lines->clear();
+    return !path.isEmpty() && mayRead(path) && SettingsFileReader::readFile(path, lines);
+}
+
+bool SettingsStore::writeUserFile(const QString &path, const QByteArray &data, UserFileAccess::Kind kind)
+{
+    if (!mayWrite(path))
+        return false;
+    return writeFile(path, data, kind);
 }
 
 bool SettingsStore::printerSettingsFileExists(const QString &queue)
@@ -331,6 +188,9 @@ bool SettingsStore::writePrinterSettingsFile(const QString &path, const OptionVa
 {
     if (!mayWrite(path))
         return false;
+    // A profile's file is never overwritten with a queue's settings.
+    if (isProfileFile(path))
+        return false;
     const QHash<QString, QString> defaults = currentDefaults();
     QString content;
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
@@ -340,7 +200,7 @@ bool SettingsStore::writePrinterSettingsFile(const QString &path, const OptionVa
             content += QLatin1Char(';') + oneLine(fallback);
         content += QLatin1Char('\n');
     }
-    return AtomicFile::write(path, content.toUtf8());
+    return writeFile(path, content.toUtf8(), UserFileAccess::Kind::PrinterSettings);
 }
 
 bool SettingsStore::writeProfileFile(const QString &path, const OptionValueMap &map,
@@ -349,12 +209,12 @@ bool SettingsStore::writeProfileFile(const QString &path, const OptionValueMap &
     if (!mayWrite(path))
         return false;
     const QString modelName = currentModel ? currentModel->modelName() : QString();
-    QString content = QStringLiteral("[Profile]\n[") + oneLine(modelName)
-                      + QStringLiteral("]\nProfileDescription=") + oneLine(description)
-                      + QLatin1Char('\n');
+    QString content = SettingsFileReader::profileMarker + QStringLiteral("\n[") + oneLine(modelName)
+                      + QStringLiteral("]\n") + SettingsFileReader::descriptionKey + QLatin1Char('=')
+                      + oneLine(description) + QLatin1Char('\n');
     for (auto it = map.constBegin(); it != map.constEnd(); ++it)
         content += entryText(it.key(), it.value()) + QLatin1Char('\n');
-    return AtomicFile::write(path, content.toUtf8());
+    return writeFile(path, content.toUtf8(), UserFileAccess::Kind::Private);
 }
 
 QString SettingsStore::storedValueFor(const QString &key, const QString &raw)
@@ -383,10 +243,10 @@ QString SettingsStore::storedValueFor(const QString &key, const QString &raw)
 QString SettingsStore::readStoredValue(const QString &key)
 {
     QString result;
-    scanCurrentSettingsFile([&](const QString &lineKey, const QString &raw) {
-        if (lineKey != key)
+    scanLines(currentSettingsFile, [&](const SettingsFileReader::Line &line) {
+        if (line.key != key)
             return true;
-        result = storedValueFor(key, raw);
+        result = storedValueFor(key, line.value);
         return false;
     });
     return result;
@@ -395,9 +255,9 @@ QString SettingsStore::readStoredValue(const QString &key)
 QStringList SettingsStore::readStoredValues(const QString &key)
 {
     QStringList values;
-    scanCurrentSettingsFile([&](const QString &lineKey, const QString &raw) {
-        if (lineKey == key)
-            values.append(raw);
+    scanLines(currentSettingsFile, [&](const SettingsFileReader::Line &line) {
+        if (line.key == key)
+            values.append(line.value);
         return true;
     });
     return values;
@@ -405,64 +265,45 @@ QStringList SettingsStore::readStoredValues(const QString &key)
 
 void SettingsStore::refreshRecordedDefaults(const QString &path)
 {
-    if (path.isEmpty() || !mayRead(path))
+    QVector<SettingsFileReader::Line> lines;
+    if (!readSettingsFile(path, &lines))
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return;
-    file.close();
 
     // Lines that keep their value are copied byte for byte (whatever their
     // encoding and line end); a file in which nothing changes is left alone.
     const QHash<QString, QString> defaults = currentDefaults();
     QByteArray refreshed;
     bool changed = false;
-    QString key;
-    QString raw;
-    for (int start = 0; start < content.size();) {
-        const int newline = content.indexOf('\n', start);
-        const int end = newline < 0 ? content.size() : newline + 1;
-        const QByteArray line = content.mid(start, end - start);
-        QByteArray body;
-        QByteArray lineEnd;
-        splitLineEnd(line, &body, &lineEnd);
-        QByteArray mark;
-        if (start == 0 && body.startsWith(kByteOrderMark)) {
-            mark = kByteOrderMark;
-            body.remove(0, mark.size());
-        }
-        start = end;
-
-        const QString entry = lineEntry(body);
-        splitLine(entry, &key, &raw);
-        const QString fallback = defaults.value(key);
-        const int semicolon = entry.indexOf(QLatin1Char(';'));
+    for (const SettingsFileReader::Line &line : qAsConst(lines)) {
+        const QString fallback = defaults.value(line.key);
+        const int semicolon = line.entry.indexOf(QLatin1Char(';'));
         // Only a key with a PPD default carries a recorded default; a ";"
         // in any other value (a profile description, a job name) is text.
-        if (semicolon < 0 || fallback.isEmpty() || entry.mid(semicolon + 1) == fallback) {
-            refreshed += line;
+        if (semicolon < 0 || fallback.isEmpty() || line.entry.mid(semicolon + 1) == fallback) {
+            refreshed += line.bytes;
             continue;
         }
-        refreshed += mark;
-        refreshed += (key + QLatin1Char('=') + fallback + QLatin1Char(';') + fallback).toUtf8();
-        refreshed += lineEnd.isEmpty() ? QByteArray("\n") : lineEnd;
+        refreshed += line.bytes.left(line.bodyStart);
+        refreshed += (line.key + QLatin1Char('=') + fallback + QLatin1Char(';') + fallback).toUtf8();
+        const QByteArray end = line.lineEnd();
+        refreshed += end.isEmpty() ? QByteArray("\n") : end;
         changed = true;
     }
-    if (changed)
-        AtomicFile::write(path, refreshed);
+    if (changed && mayWrite(path)) {
+        const bool profile = SettingsFileReader::isProfile(lines);
+        writeFile(path, refreshed,
+                  profile ? UserFileAccess::Kind::Private : UserFileAccess::Kind::PrinterSettings);
+    }
 }
 
 QStringList SettingsStore::readProfileKeys(const QString &path)
 {
     QStringList keys;
-    scanEntries(path, [&keys](const QString &entry) {
-        if (entry.contains(QLatin1String("[Profile]"))) {
-            keys.append(entry);
+    scanLines(path, [&keys](const SettingsFileReader::Line &line) {
+        if (line.entry.contains(SettingsFileReader::profileMarker)) {
+            keys.append(line.entry);
         } else {
-            const QStringList parts = entry.split(QLatin1Char('='));
+            const QStringList parts = line.entry.split(QLatin1Char('='));
             if (parts.size() == 2)
                 keys.append(parts.first());
         }
@@ -480,9 +321,9 @@ bool SettingsStore::writeConsent(bool yes)
 {
     if (!makeUserDirectoryLevel())
         return false;
-    return AtomicFile::write(consentFilePath(),
-                               yes ? QByteArrayLiteral("Telemetry=True\n")
-                                   : QByteArrayLiteral("Telemetry=False\n"));
+    return writeFile(consentFilePath(),
+                     yes ? QByteArrayLiteral("Telemetry=True\n") : QByteArrayLiteral("Telemetry=False\n"),
+                     UserFileAccess::Kind::Private);
 }
 
 bool SettingsStore::consentFileExists()

@@ -1,7 +1,10 @@
 #pragma once
 #include "model/OptionValueMap.h"
+#include "profiles/SettingsFileReader.h"
+#include "profiles/UserFileAccess.h"
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // The per-user files: queue settings files, profile files and the consent
 // file "Settings". Every writer replaces its file atomically: the new
@@ -9,23 +12,27 @@
 // the file's name, so a crash or a full disk leaves the previous file whole.
 //
 // The per-user directory is only used while nobody else could have planted
-// it: it must be a real directory (not a symbolic link) owned by the
-// effective user and not writable by everyone, and no directory on the way
-// to it may be writable by everyone without the sticky bit. Symbolic links
-// above it are followed when root or the user owns them (an installation
-// may keep the shared directory elsewhere); a link another user owns is
-// refused. Otherwise nothing is written into it, and the readers see no
-// file in it.
+// it (DirectoryTrustWalk); otherwise nothing is written into it, and the
+// readers see no file in it. The directory and every file written into it
+// are the user's alone, but for the print system's filter account, which
+// may read the per-printer settings files (UserFileAccess); a directory or
+// file of an earlier version is tightened when it is next written.
 //
-// Readers take one entry per line, however long the line: only its first
-// 1024 characters are read, the rest of a longer line is skipped.
+// Every reader goes through SettingsFileReader: one entry per line,
+// however long the line; only its first 1024 characters are read, the
+// rest of a longer line is skipped.
 class SettingsStore {
 public:
     // Creates the per-user directory level by level (mode 0775), with the
     // checks above.
     static bool makeUserDirectory();
     static bool printerSettingsFileExists(const QString &queue);
+    // The settings file of a queue: "<queue>.cfg" in the per-user
+    // directory. When a profile holds that name (the queue was added after
+    // the profile was saved), the queue's settings go to ".<queue>.cfg",
+    // a name no profile can take; they stay there once they are there.
     static QString printerSettingsFilePath(const QString &queue);
+    // Refuses (false) to replace a profile file.
     static bool writePrinterSettingsFile(const QString &path, const OptionValueMap &map);
     static bool writeProfileFile(const QString &path, const OptionValueMap &map,
                                  const QString &description);
@@ -38,6 +45,15 @@ public:
     // no line changes is not rewritten.
     static void refreshRecordedDefaults(const QString &path);
     static QStringList readProfileKeys(const QString &path);
+    // Whether one of the file's lines is exactly "[Profile]".
+    static bool isProfileFile(const QString &path);
+    // Every line of a settings or profile file, with its bytes; false when
+    // it cannot be read or lies in a per-user directory that must not be
+    // used.
+    static bool readSettingsFile(const QString &path, QVector<SettingsFileReader::Line> *lines);
+    // Replaces a file of the per-user directory atomically, readable as
+    // kind says.
+    static bool writeUserFile(const QString &path, const QByteArray &data, UserFileAccess::Kind kind);
 
     // Consent file: "Settings" in the per-user directory.
     static QString consentFilePath();

@@ -8,6 +8,7 @@ packages=(
   qtbase5-dev qttools5-dev qttools5-dev-tools qtbase5-doc-html
   libcups2-dev cups cups-client cups-daemon cups-bsd
   libssl-dev openssl
+  libacl1-dev
   xvfb xauth xdotool x11-apps imagemagick fonts-dejavu-core
   sudo passwd util-linux procps
   hp-ppd

@@ -40,11 +40,22 @@ if [ "$(id -u)" = 0 ]; then
   # A temporary root password and a sudo rule for the root-authorization
   # tests; both are undone when this script ends, also on failure or
   # interruption (root's previous password entry is restored exactly).
-  trap 'bash "$src/scripts/rootauth-test-env.sh" restore' EXIT
+  trap 'bash "$src/scripts/rootauth-test-env.sh" restore; rm -f /etc/sudoers.d/printdeck-other' EXIT
   trap 'exit 129' HUP
   trap 'exit 130' INT
   trap 'exit 143' TERM
   bash "$src/scripts/rootauth-test-env.sh" setup "$test_user"
+
+  # A second unprivileged user, and the print system's filter account:
+  # the tests of the per-user files try to read them as these two
+  # (printdeck-test may run cat as them, nothing else; undone on exit).
+  if ! id printdeck-other >/dev/null 2>&1; then
+    useradd --no-create-home --shell /usr/sbin/nologin printdeck-other
+  fi
+  printf '%s\n' "$test_user ALL=(printdeck-other,lp) NOPASSWD: /usr/bin/cat" \
+    > /etc/sudoers.d/printdeck-other
+  chmod 0440 /etc/sudoers.d/printdeck-other
+  visudo -cqf /etc/sudoers.d/printdeck-other || rm -f /etc/sudoers.d/printdeck-other
 
   home=$(getent passwd "$test_user" | cut -d: -f6)
   set +e

@@ -6,6 +6,7 @@
 #include "model/jOption.h"
 #include "printing/PrinterDiscovery.h"
 #include "printing/QueuePpd.h"
+#include "profiles/SettingsStore.h"
 #include "ui/ComboBoxEx.h"
 
 #include <QApplication>
@@ -412,5 +413,5 @@ void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_coll
     }
 
     currentSettingsFile =
-        currentModel ? userDirectory + name + QStringLiteral(".cfg") : QString();
+        currentModel ? SettingsStore::printerSettingsFilePath(name) : QString();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "printing/InstallableOptionsTab.h"
 #include "printing/PrinterDiscovery.h"
 #include "ui/Tab.h"
 #include <QHash>
@@ -14,7 +15,7 @@ class QTableWidget;
 
 // The "Printer" tab: the table of Jorvane queues, the model switch on
 // selection, and the installable options of the selected queue.
-class PrinterTab : public Tab {
+class PrinterTab : public Tab, public InstallableOptionsTab {
     Q_OBJECT
 public:
     explicit PrinterTab(QWidget *parent);

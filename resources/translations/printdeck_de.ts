@@ -1016,6 +1016,13 @@ Die Liste wird neu geladen.</translation>
     </message>
 </context>
 <context>
+    <name>ProfileFormDialog</name>
+    <message>
+        <source>The name &quot;%1&quot; is already in use. Please choose another name.</source>
+        <translation>Der Name „%1“ wird bereits verwendet. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileSaveDialog</name>
     <message>
         <source>Save Profile</source>

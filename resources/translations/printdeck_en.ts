@@ -1015,6 +1015,13 @@ Reloading list now.</source>
     </message>
 </context>
 <context>
+    <name>ProfileFormDialog</name>
+    <message>
+        <source>The name &quot;%1&quot; is already in use. Please choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProfileSaveDialog</name>
     <message>
         <source>Save Profile</source>

@@ -1016,6 +1016,13 @@ Se está recargando la lista.</translation>
     </message>
 </context>
 <context>
+    <name>ProfileFormDialog</name>
+    <message>
+        <source>The name &quot;%1&quot; is already in use. Please choose another name.</source>
+        <translation>El nombre &quot;%1&quot; ya está en uso. Elija otro nombre.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileSaveDialog</name>
     <message>
         <source>Save Profile</source>

@@ -1016,6 +1016,13 @@ Ricaricamento dell&apos;elenco in corso.</translation>
     </message>
 </context>
 <context>
+    <name>ProfileFormDialog</name>
+    <message>
+        <source>The name &quot;%1&quot; is already in use. Please choose another name.</source>
+        <translation>Il nome &quot;%1&quot; è già in uso. Scegliere un altro nome.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileSaveDialog</name>
     <message>
         <source>Save Profile</source>

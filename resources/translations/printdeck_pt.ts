@@ -1016,6 +1016,13 @@ A lista será recarregada agora.</translation>
     </message>
 </context>
 <context>
+    <name>ProfileFormDialog</name>
+    <message>
+        <source>The name &quot;%1&quot; is already in use. Please choose another name.</source>
+        <translation>O nome &quot;%1&quot; já está em uso. Escolha outro nome.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileSaveDialog</name>
     <message>
         <source>Save Profile</source>

@@ -17,12 +17,14 @@
 #include "model/ProcessState.h"
 #include "profiles/ProfileDialog.h"
 #include "profiles/ProfileEditDialog.h"
+#include "profiles/ProfileFiles.h"
 #include "profiles/ProfileSaveDialog.h"
 #include "profiles/SettingsStore.h"
 #include "tabs/GeneralTab.h"
 #include "tabs/PrinterTab.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/JorButtonGroup.h"
+#include "ui/Tab.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -89,6 +91,31 @@ void typeText(QWidget *field, const QString &text)
     }
 }
 
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A tab that reports a conflict while told to, as any settings tab does
+// when its options contradict each other.
+class ConflictTab : public Tab {
+    Q_OBJECT
+public:
+    explicit ConflictTab(QWidget *dialog) : Tab(dialog) {}
+    void setTabName() override { tabTitle = QStringLiteral("Conflict"); }
+    void createControls() override {}
+    bool isAvailable() override { return true; }
+    bool hasConstraints() override { return conflict; }
+    bool conflict = false;
+};
+
 // Runs act once the dialog is visible; meant for dialogs that a click
 // opens modally. Stops polling when it goes out of scope.
 class WhenOpen {
@@ -139,6 +166,15 @@ private slots:
     void deleteProfile();
     void profileLimit();
     void readOnlyDirectoryKeepsOldProfile();
+
+    void descriptionEncoding_data();
+    void descriptionEncoding();
+    void saveDialogOpensEmpty();
+    void saveDisabledWhileConflict();
+    void longestNameSavedAndRenamed();
+    void renameKeepsBytesAndLoadedProfile();
+    void renameOntoUsedNameRefused();
+    void queueNamedLikeProfileKeepsProfile();
 
 private:
     QTableWidget *printerTable() const { return dialog->printerTabPtr()->table(); }
@@ -255,6 +291,9 @@ void TestProfileDialogs::initTestCase()
     // profile's model line leads to.
     QVERIFY(QFile::copy(CupsTestBed::fixturePath(QStringLiteral("jorvane-color-finisher.ppd")),
                         modelPpds.filePath(QStringLiteral("Jorvane_VELD_C7150.ppd"))));
+    // A model with a watermark text option.
+    QVERIFY(QFile::copy(CupsTestBed::fixturePath(QStringLiteral("watermark-full.ppd")),
+                        modelPpds.filePath(QStringLiteral("Jorvane_VELD_W5080.ppd"))));
     previousPpdDirectory = ProfileDialog::modelPpdDirectory;
     ProfileDialog::modelPpdDirectory = modelPpds.path() + QLatin1Char('/');
 }
@@ -357,8 +396,11 @@ void TestProfileDialogs::editDialogAppliesTheSameRules()
         // The dialog opens with the profile's own name, which may be kept.
         if (okOf(edit)->isEnabled())
             accepted << nameField->text();
+        // Control characters come in by pasting.
         for (const QString &name : {QStringLiteral(".."), QStringLiteral("a/b"), QStringLiteral("x;y"),
                                     QStringLiteral(" werkseinstellung"), QStringLiteral("JMONO"),
+                                    QStringLiteral("tab\there"), QStringLiteral("bell\a"),
+                                    QString(QStringLiteral("del")) + QChar(0x7f),
                                     QStringLiteral("Other name")}) {
             nameField->setText(name);
             (okOf(edit)->isEnabled() ? accepted : refused) << name;
@@ -368,7 +410,7 @@ void TestProfileDialogs::editDialogAppliesTheSameRules()
     QTest::mouseClick(profiles()->editButtonPtr(), Qt::LeftButton);
     QVERIFY(whenOpen.done);
     QCOMPARE(accepted, (QStringList{QStringLiteral("Office"), QStringLiteral("Other name")}));
-    QCOMPARE(refused.size(), 5);
+    QCOMPARE(refused.size(), 8);
     // Cancel changed nothing.
     QVERIFY(QFile::exists(profileFile(QStringLiteral("Office"))));
     QCOMPARE(rowTexts(profiles()->profileTable()),
@@ -542,6 +584,18 @@ void TestProfileDialogs::details_data()
         << QStringList{"Profiles", "  Description = ",
                        "Basic", "  Print size = A3", "  Media type = ERROR 1", "  Duplex = Short edge",
                        "Imaging", "  Trapping = ERROR 2", "  Color mode = Black & white"};
+    // A text of the user's own is no choice of the option.
+    QTest::newRow("custom watermark text")
+        << QStringLiteral("[Jorvane VELD W5080]") << QStringLiteral("Wren=True\nWtxt=Quarterly figures\n")
+        << QStringList{"Profiles", "  Description = ", "Watermark", "  Watermark = True",
+                       "  Text = Custom watermark", "Tallix", "  Tallix = Off"};
+    // A key written twice: the first value is the one shown, as the tabs
+    // read it.
+    QTest::newRow("first of duplicate keys")
+        << QStringLiteral("[Jorvane VELD W5080]")
+        << QStringLiteral("Wtxt=Original\nWtxt=Confidential\nColorModel=Gray\nColorModel=CMYK\n")
+        << QStringList{"Profiles", "  Description = ", "Imaging", "  Color mode = Black & white",
+                       "Watermark", "  Text = ORIGINAL", "Tallix", "  Tallix = Off"};
     QTest::newRow("Generic model leaves out Publishing")
         << QStringLiteral("[Jorvane VELD C7150 Generic]") << QStringLiteral("JmCoverModeEnabled=True\n")
         << QStringList{"Profiles", "  Description = ERROR 3", "Tallix", "  Tallix = Off"};
@@ -814,6 +868,227 @@ void TestProfileDialogs::readOnlyDirectoryKeepsOldProfile()
     QVERIFY(save->isVisible());
     QVERIFY(!QFile::exists(profileFile(QStringLiteral("New"))));
     QTest::mouseClick(cancelOf(save), Qt::LeftButton);
+}
+
+void TestProfileDialogs::descriptionEncoding_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("line breaks") << "one\ntwo\r\nthree" << "one\\ntwo\\nthree";
+    QTest::newRow("a typed backslash-n") << "C:\\new folder" << "C:\\\\new folder";
+    QTest::newRow("backslashes") << "\\\\server\\n\\" << "\\\\\\\\server\\\\n\\\\";
+    QTest::newRow("plain") << "Office; two-sided" << "Office; two-sided";
+}
+
+// A description goes on one line and comes back as typed; files written
+// before backslashes were doubled read as they always did.
+void TestProfileDialogs::descriptionEncoding()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QCOMPARE(ProfileFiles::encodeDescription(typed), stored);
+    QString back = typed;
+    back.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QCOMPARE(ProfileFiles::decodeDescription(stored), back);
+    QCOMPARE(ProfileFiles::decodeDescription(QStringLiteral("old\\nfile C:\\temp")),
+             QStringLiteral("old\nfile C:\\temp"));
+}
+
+// Cancel and open again: neither the name nor the description of before
+// is offered.
+void TestProfileDialogs::saveDialogOpensEmpty()
+{
+    QTest::mouseClick(dialog->saveAsButtonPtr(), Qt::LeftButton);
+    ProfileSaveDialog *save = dialog->profileSaveDialogPtr();
+    fillForm(save, QStringLiteral("First"), QStringLiteral("first description"));
+    QTest::mouseClick(cancelOf(save), Qt::LeftButton);
+    QTest::mouseClick(dialog->saveAsButtonPtr(), Qt::LeftButton);
+    QVERIFY(save->isVisible());
+    QCOMPARE(findByName<QLineEdit>(save, QStringLiteral("lnEditProfileName"))->text(), QString());
+    QCOMPARE(findByName<QPlainTextEdit>(save, QStringLiteral("txtProfileDescription"))->toPlainText(), QString());
+    QVERIFY(!okOf(save)->isEnabled());
+    // A name alone saves with an empty description.
+    fillForm(save, QStringLiteral("Second"), QString());
+    QTest::mouseClick(okOf(save), Qt::LeftButton);
+    QVERIFY(readAll(profileFile(QStringLiteral("Second"))).contains(QStringLiteral("\nProfileDescription=\n")));
+}
+
+void TestProfileDialogs::saveDisabledWhileConflict()
+{
+    auto *conflictTab = new ConflictTab(dialog.get());
+    dialog->addTab(conflictTab);
+    conflictTab->conflict = true;
+    dialog->setConstraints();
+    QVERIFY(!dialog->saveAsButtonPtr()->isEnabled());
+    openProfiles();
+    QVERIFY(!profiles()->saveButtonPtr()->isEnabled());
+    profiles()->close();
+
+    conflictTab->conflict = false;
+    dialog->setConstraints();
+    openProfiles();
+    QVERIFY(profiles()->saveButtonPtr()->isEnabled());
+}
+
+// 251 bytes in UTF-8 are saved and renamed to, not only accepted.
+void TestProfileDialogs::longestNameSavedAndRenamed()
+{
+    const QString name = QString(125, QChar(0xE9)) + QLatin1Char('x');
+    QCOMPARE(name.toUtf8().size(), 251);
+    MessageCatcher catcher;
+    saveAs(name, QStringLiteral("long"));
+    QVERIFY2(catcher.messages.isEmpty(), qPrintable(catcher.names().join(' ')));
+    QVERIFY(readAll(profileFile(name)).startsWith(QStringLiteral("[Profile]\n")));
+
+    openProfiles();
+    QCOMPARE(rowTexts(profiles()->profileTable()).value(1), name);
+    selectProfileRow(name);
+    const QString renamed = QString(251, QLatin1Char('r'));
+    ProfileEditDialog *edit = profiles()->editDialogPtr();
+    WhenOpen whenOpen(edit, [&] {
+        fillForm(edit, renamed, QStringLiteral("long"));
+        QTest::mouseClick(okOf(edit), Qt::LeftButton);
+    });
+    QTest::mouseClick(profiles()->editButtonPtr(), Qt::LeftButton);
+    QVERIFY(whenOpen.done);
+    QVERIFY2(catcher.messages.isEmpty(), qPrintable(catcher.names().join(' ')));
+    QVERIFY(!QFile::exists(profileFile(name)));
+    QVERIFY(readAll(profileFile(renamed)).startsWith(QStringLiteral("[Profile]\n")));
+    QCOMPARE(rowTexts(profiles()->profileTable()),
+             (QStringList{QStringLiteral("Factory Default"), renamed}));
+}
+
+// Renaming a loaded profile that has no description line, with a
+// description that holds a backslash-n: every other line is kept byte for
+// byte (bytes that are no UTF-8, CRLF), the description is added after the
+// header and comes back as typed, and the renamed profile stays loaded.
+void TestProfileDialogs::renameKeepsBytesAndLoadedProfile()
+{
+    const QByteArray header = QByteArray("[Profile]\r\n") + kModelLine + "\r\n";
+    const QByteArray body = "Duplex=DuplexTumble\r\nCustomJobName=Caf\xe9 \xff\\\\n\nPageSize=A4";
+    QVERIFY(writeBytes(profileFile(QStringLiteral("Raw")), header + body));
+    openProfiles();
+    selectProfileRow(QStringLiteral("Raw"));
+    QTest::mouseClick(profiles()->buttons()->buttons().first(), Qt::LeftButton);   // OK: load
+    QCOMPARE(currentSettingsFile, profileFile(QStringLiteral("Raw")));
+    QCOMPARE(duplexGroup()->checkedText(), QStringLiteral("Short edge"));
+
+    openProfiles();
+    selectProfileRow(QStringLiteral("Raw"));
+    ProfileEditDialog *edit = profiles()->editDialogPtr();
+    const QString description = QStringLiteral("C:\\new folder\nsecond line");
+    QString shown = QStringLiteral("<not opened>");
+    WhenOpen whenOpen(edit, [&] {
+        shown = findByName<QPlainTextEdit>(edit, QStringLiteral("txtProfileDescription"))->toPlainText();
+        fillForm(edit, QStringLiteral("Renamed"), description);
+        QTest::mouseClick(okOf(edit), Qt::LeftButton);
+    });
+    MessageCatcher catcher;
+    QTest::mouseClick(profiles()->editButtonPtr(), Qt::LeftButton);
+    QVERIFY(whenOpen.done);
+    QVERIFY2(catcher.messages.isEmpty(), qPrintable(catcher.names().join(' ')));
+    QCOMPARE(shown, QString());
+    QVERIFY(!QFile::exists(profileFile(QStringLiteral("Raw"))));
+    QCOMPARE(readBytes(profileFile(QStringLiteral("Renamed"))),
+             header + "ProfileDescription=C:\\\\new folder\\nsecond line\n" + body);
+    QCOMPARE(currentSettingsFile, profileFile(QStringLiteral("Renamed")));
+    QCOMPARE(treeLines(profiles()->detailsTree()).value(1),
+             QStringLiteral("  Description = ") + description);
+
+    // The description comes back as typed, and a change of the description
+    // alone again keeps every other byte.
+    QString shownAgain;
+    WhenOpen again(edit, [&] {
+        shownAgain = findByName<QPlainTextEdit>(edit, QStringLiteral("txtProfileDescription"))->toPlainText();
+        findByName<QPlainTextEdit>(edit, QStringLiteral("txtProfileDescription"))->setPlainText(QStringLiteral("new"));
+        QTest::mouseClick(okOf(edit), Qt::LeftButton);
+    });
+    QTest::mouseClick(profiles()->editButtonPtr(), Qt::LeftButton);
+    QVERIFY(again.done);
+    QCOMPARE(shownAgain, description);
+    QCOMPARE(readBytes(profileFile(QStringLiteral("Renamed"))), header + "ProfileDescription=new\n" + body);
+    // The tabs read the renamed file.
+    profiles()->close();
+    setBasic(QStringLiteral("Long edge"), QStringLiteral("A4"));
+    dialog->profileChanged();
+    QCOMPARE(duplexGroup()->checkedText(), QStringLiteral("Short edge"));
+}
+
+// Neither another profile nor another file (the settings of a queue that
+// is gone) is replaced by a rename, nor the other file by a save.
+void TestProfileDialogs::renameOntoUsedNameRefused()
+{
+    QVERIFY(writeProfile(QStringLiteral("Alpha"), QStringLiteral("Duplex=None\n")));
+    QVERIFY(writeProfile(QStringLiteral("Beta"), QStringLiteral("Duplex=DuplexTumble\n")));
+    QVERIFY(writeText(profileFile(QStringLiteral("Gone")), QStringLiteral("Duplex=None;None\n")));
+    const QByteArray alpha = readBytes(profileFile(QStringLiteral("Alpha")));
+    const QByteArray beta = readBytes(profileFile(QStringLiteral("Beta")));
+    const QByteArray gone = readBytes(profileFile(QStringLiteral("Gone")));
+    openProfiles();
+    ProfileEditDialog *edit = profiles()->editDialogPtr();
+    for (const QString &target : {QStringLiteral("Beta"), QStringLiteral("Gone")}) {
+        selectProfileRow(QStringLiteral("Alpha"));
+        MessageCatcher catcher;
+        bool stillOpen = false;
+        WhenOpen whenOpen(edit, [&] {
+            fillForm(edit, target, QStringLiteral("changed"));
+            QTest::mouseClick(okOf(edit), Qt::LeftButton);
+            stillOpen = edit->isVisible();
+            QTest::mouseClick(cancelOf(edit), Qt::LeftButton);
+        });
+        QTest::mouseClick(profiles()->editButtonPtr(), Qt::LeftButton);
+        QVERIFY(whenOpen.done);
+        QCOMPARE(catcher.names(), QStringList{QStringLiteral("msgProfileNameInUse")});
+        QVERIFY(catcher.messages.first().text.contains(target));
+        QVERIFY(stillOpen);
+    }
+    QCOMPARE(readBytes(profileFile(QStringLiteral("Alpha"))), alpha);
+    QCOMPARE(readBytes(profileFile(QStringLiteral("Beta"))), beta);
+    QCOMPARE(readBytes(profileFile(QStringLiteral("Gone"))), gone);
+    profiles()->close();
+
+    MessageCatcher catcher;
+    QTest::mouseClick(dialog->saveAsButtonPtr(), Qt::LeftButton);
+    ProfileSaveDialog *save = dialog->profileSaveDialogPtr();
+    fillForm(save, QStringLiteral("Gone"), QString());
+    QTest::mouseClick(okOf(save), Qt::LeftButton);
+    QCOMPARE(catcher.names(), QStringList{QStringLiteral("msgProfileNameInUse")});
+    QVERIFY(save->isVisible());
+    QTest::mouseClick(cancelOf(save), Qt::LeftButton);
+    QCOMPARE(readBytes(profileFile(QStringLiteral("Gone"))), gone);
+}
+
+// A queue that appears with the name of a saved profile: selecting and
+// applying it never reads or replaces the profile, which stays listed.
+void TestProfileDialogs::queueNamedLikeProfileKeepsProfile()
+{
+    QVERIFY(writeProfile(QStringLiteral("JMono"), QStringLiteral("Duplex=DuplexTumble\n")));
+    const QByteArray before = readBytes(profileFile(QStringLiteral("JMono")));
+    const QString aside = userDir->filePath(QStringLiteral(".JMono.cfg"));
+    const int row = rowOf(printerTable(), QStringLiteral("JMono"));
+    QVERIFY(row >= 0);
+    printerTable()->setCurrentCell(row, 0);
+    QCOMPARE(currentModel->printerName(), QStringLiteral("JMono"));
+    QCOMPARE(currentSettingsFile, aside);
+    // The first selection wrote the queue's defaults aside.
+    QVERIFY(QFile::exists(aside));
+    QCOMPARE(duplexGroup()->checkedText(), QStringLiteral("Long edge"));
+
+    setBasic(QStringLiteral("Off"), QStringLiteral("A4"));
+    MessageCatcher catcher;
+    QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton);
+    QCOMPARE(catcher.names(), QStringList{QStringLiteral("msgSettingsApplied")});
+    QCOMPARE(storedValue(aside, QStringLiteral("Duplex")), QStringLiteral("None"));
+    QCOMPARE(readBytes(profileFile(QStringLiteral("JMono"))), before);
+
+    openProfiles();
+    QVERIFY(rowTexts(profiles()->profileTable()).contains(QStringLiteral("JMono")));
+    profiles()->close();
+    // Selected again, the queue reads its own settings.
+    printerTable()->setCurrentCell(rowOf(printerTable(), QLatin1String(kQueue)), 0);
+    printerTable()->setCurrentCell(rowOf(printerTable(), QStringLiteral("JMono")), 0);
+    QCOMPARE(currentSettingsFile, aside);
+    QCOMPARE(duplexGroup()->checkedText(), QStringLiteral("Off"));
 }
 
 QTEST_MAIN(TestProfileDialogs)

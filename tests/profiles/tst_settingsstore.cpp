@@ -1,16 +1,23 @@
 #include "profiles/SettingsStore.h"
 
 #include "../model/TestPpd.h"
+#include "profiles/SettingsFileReader.h"
 #include "model/ProcessState.h"
 #include "support/TestUserDir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <acl/libacl.h>
+#include <sys/acl.h>
+
+#include <cerrno>
 #include <csignal>
 #include <memory>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,6 +91,60 @@ private:
     bool m_active = false;
 };
 
+// The access control list of path in short form with numeric IDs
+// ("u::rw-,u:7:r--,g::---,m::r--,o::---"); empty when the file system has
+// none.
+QString aclText(const QString &path)
+{
+    acl_t acl = acl_get_file(QFile::encodeName(path).constData(), ACL_TYPE_ACCESS);
+    if (!acl)
+        return QString();
+    char *text = acl_to_any_text(acl, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
+    const QString result = QString::fromLatin1(text);
+    acl_free(text);
+    acl_free(acl);
+    return result;
+}
+
+bool fileSystemHasAcls(const QString &path)
+{
+    acl_t acl = acl_get_file(QFile::encodeName(path).constData(), ACL_TYPE_ACCESS);
+    if (acl)
+        acl_free(acl);
+    return acl || (errno != ENOTSUP && errno != EOPNOTSUPP);
+}
+
+QString filterAccountId()
+{
+    const passwd *account = getpwnam("lp");
+    return account ? QString::number(account->pw_uid) : QString();
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st;
+    return stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : mode_t(07777);
+}
+
+// Reads path as another user through "sudo -n -u user cat" (a rule that
+// scripts/test.sh sets up). False in *ran when this process may not do
+// that.
+bool readAs(const QString &user, const QString &path, QByteArray *content, bool *ran)
+{
+    const auto cat = [&user](const QString &file, QByteArray *out) {
+        QProcess process;
+        process.start(QStringLiteral("sudo"), {QStringLiteral("-n"), QStringLiteral("-u"), user,
+                                               QStringLiteral("/usr/bin/cat"), file});
+        if (!process.waitForFinished(30000))
+            return false;
+        if (out)
+            *out = process.readAllStandardOutput();
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    };
+    *ran = cat(QStringLiteral("/dev/null"), nullptr);
+    return *ran && cat(path, content);
+}
+
 } // namespace
 
 class tst_SettingsStore : public QObject {
@@ -125,6 +186,13 @@ private slots:
 
     void consentFile();
     void testUserDirRemovesLinksNotTargets();
+
+    void readerKeepsEveryByte_data();
+    void readerKeepsEveryByte();
+    void queueNamedLikeProfile();
+    void longestNamesAreWritten();
+    void filesClosedToOtherUsers();
+    void earlierModesTightenedOnWrite();
 
 private:
     std::unique_ptr<TestUserDir> m_user;
@@ -881,6 +949,210 @@ void tst_SettingsStore::testUserDirRemovesLinksNotTargets()
     QVERIFY(TestUserDir::removeTree(m_user->path()));
     QVERIFY(!QFileInfo::exists(m_user->path()));
     QCOMPARE(readFile(elsewhere.filePath(QStringLiteral("keep.txt"))), QByteArray("keep"));
+}
+
+void tst_SettingsStore::readerKeepsEveryByte_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("values");
+
+    // "-" stands for no value (a line without "=").
+    QTest::newRow("LF and CRLF") << QByteArray("A=1\r\nB=2\n") << QStringList{"A", "B"}
+                                 << QStringList{"1", "2"};
+    QTest::newRow("byte order mark, no final line end")
+        << QByteArray("\xEF\xBB\xBF[Profile]\nB=") << QStringList{"[Profile]", "B"}
+        << QStringList{"-", ""};
+    // A NUL ends the entry (the rest of the line is no entry either).
+    QTest::newRow("NUL and bytes that are no UTF-8")
+        << QByteArray("A=x\0B=y\nB=\xff\xfe\n", 13) << QStringList{"A", "B"}
+        << QStringList{"x", QString(2, QChar(0xFFFD))};
+    QTest::newRow("lone CR stays in the entry") << QByteArray("A=1\rB=2\n") << QStringList{"A"}
+                                               << QStringList{"1\rB=2"};
+    QTest::newRow("long line: the entry is cut, the bytes are not")
+        << "A=" + QByteArray(3000, 'x') + "\nB=2\n" << QStringList{"A", "B"}
+        << QStringList{QString(1022, QLatin1Char('x')), "2"};
+    QTest::newRow("empty lines") << QByteArray("\n\r\n") << QStringList{"", ""}
+                                 << QStringList{"-", "-"};
+    QTest::newRow("empty file") << QByteArray() << QStringList() << QStringList();
+}
+
+// The one reader of settings and profile files: its lines put together
+// give back the file byte for byte, whatever the file holds.
+void tst_SettingsStore::readerKeepsEveryByte()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, values);
+    const QVector<SettingsFileReader::Line> lines = SettingsFileReader::readBytes(content);
+    QByteArray joined;
+    QStringList readKeys;
+    QStringList readValues;
+    for (const SettingsFileReader::Line &line : lines) {
+        joined += line.bytes;
+        readKeys << line.key;
+        readValues << (line.value.isNull() ? QStringLiteral("-") : line.value);
+    }
+    QCOMPARE(joined, content);
+    QCOMPARE(readKeys, keys);
+    QCOMPARE(readValues, values);
+    QCOMPARE(SettingsFileReader::isProfile(lines), keys.contains(QStringLiteral("[Profile]")));
+}
+
+// A queue added after a profile of the same name was saved: the profile
+// file is never read or written as the queue's settings; the queue's
+// settings go to a name no profile can take and stay there.
+void tst_SettingsStore::queueNamedLikeProfile()
+{
+    useModel(QStringLiteral("store-defaults.ppd"));
+    OptionValueMap profileValues;
+    profileValues.insert(QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
+    const QString profile = m_user->filePath(QStringLiteral("Office.cfg"));
+    QVERIFY(SettingsStore::writeProfileFile(profile, profileValues, QStringLiteral("mine")));
+    const QByteArray saved = readFile(profile);
+
+    const QString queueFile = SettingsStore::printerSettingsFilePath(QStringLiteral("Office"));
+    QCOMPARE(queueFile, m_user->filePath(QStringLiteral(".Office.cfg")));
+    QVERIFY(!SettingsStore::printerSettingsFileExists(QStringLiteral("Office")));
+
+    OptionValueMap queueValues;
+    queueValues.insert(QStringLiteral("Duplex"), QStringLiteral("None"));
+    // Also a caller that names the profile's file cannot overwrite it.
+    QVERIFY(!SettingsStore::writePrinterSettingsFile(profile, queueValues));
+    QVERIFY(SettingsStore::writePrinterSettingsFile(queueFile, queueValues));
+    QVERIFY(SettingsStore::printerSettingsFileExists(QStringLiteral("Office")));
+    QCOMPARE(readFile(profile), saved);
+    currentSettingsFile = queueFile;
+    QCOMPARE(SettingsStore::readStoredValue(QStringLiteral("Duplex")), QStringLiteral("None"));
+    currentSettingsFile = profile;
+    QCOMPARE(SettingsStore::readStoredValue(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
+
+    // Once aside, the queue's settings stay there after the profile went.
+    QVERIFY(QFile::remove(profile));
+    QCOMPARE(SettingsStore::printerSettingsFilePath(QStringLiteral("Office")), queueFile);
+    QVERIFY(SettingsStore::printerSettingsFileExists(QStringLiteral("Office")));
+
+    // A queue's own file (of this or an earlier version) is read where it
+    // is, also when an aside file of the same queue exists.
+    writeRaw(m_user->filePath(QStringLiteral("Lab.cfg")), "Duplex=DuplexTumble;None\n");
+    writeRaw(m_user->filePath(QStringLiteral(".Lab.cfg")), "Duplex=None;None\n");
+    QCOMPARE(SettingsStore::printerSettingsFilePath(QStringLiteral("Lab")),
+             m_user->filePath(QStringLiteral("Lab.cfg")));
+    QCOMPARE(SettingsStore::printerSettingsFilePath(QStringLiteral("New")),
+             m_user->filePath(QStringLiteral("New.cfg")));
+}
+
+// Names as long as a profile name may be (251 bytes and ".cfg": the file
+// system's limit of 255) are written and replaced, with nothing left
+// beside them.
+void tst_SettingsStore::longestNamesAreWritten()
+{
+    OptionValueMap map;
+    map.insert(QStringLiteral("Duplex"), QStringLiteral("None"));
+    QString name = QString(125, QChar(0xE9)) + QLatin1Char('x');
+    QCOMPARE(name.toUtf8().size(), 251);
+    const QString profile = m_user->filePath(name + QStringLiteral(".cfg"));
+    const QString printer = m_user->filePath(QString(251, QLatin1Char('q')) + QStringLiteral(".cfg"));
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(SettingsStore::writeProfileFile(profile, map, QStringLiteral("d")));
+        QVERIFY(SettingsStore::writePrinterSettingsFile(printer, map));
+    }
+    QStringList expected{QFileInfo(profile).fileName(), QFileInfo(printer).fileName()};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(entries(m_user->path()), expected);
+    QVERIFY(readFile(profile).startsWith("[Profile]\n"));
+}
+
+// The per-user directory and its files are closed to other users; the
+// print system's filter account may pass the directory and read the
+// per-printer settings files, nothing else.
+void tst_SettingsStore::filesClosedToOtherUsers()
+{
+    useModel(QStringLiteral("store-defaults.ppd"));
+    OptionValueMap map;
+    map.insert(QStringLiteral("Duplex"), QStringLiteral("None"));
+    const QString printer = SettingsStore::printerSettingsFilePath(QStringLiteral("Q"));
+    const QString profile = m_user->filePath(QStringLiteral("P.cfg"));
+    QVERIFY(SettingsStore::writePrinterSettingsFile(printer, map));
+    QVERIFY(SettingsStore::writeProfileFile(profile, map, QStringLiteral("d")));
+    QVERIFY(SettingsStore::writeConsent(true));
+    const QString directory = m_user->path().chopped(1);
+
+    const QString lp = filterAccountId();
+    const bool acls = fileSystemHasAcls(directory);
+    // Nothing for others; the group bits show the list's mask.
+    for (const QString &path : {directory, printer, profile, SettingsStore::consentFilePath()}) {
+        if (acls || (path != directory && path != printer))
+            QVERIFY2((modeOf(path) & 0027) == 0, qPrintable(path));
+    }
+    if (!acls) {
+        qInfo("no access control lists here: the directory and the per-printer file keep their modes");
+    } else if (lp.isEmpty()) {
+        QCOMPARE(aclText(directory), QStringLiteral("u::rwx,g::---,o::---"));
+        QCOMPARE(aclText(printer), QStringLiteral("u::rw-,g::---,o::---"));
+    } else {
+        QCOMPARE(aclText(directory), QStringLiteral("u::rwx,u:%1:--x,g::---,m::--x,o::---").arg(lp));
+        QCOMPARE(aclText(printer), QStringLiteral("u::rw-,u:%1:r--,g::---,m::r--,o::---").arg(lp));
+        QCOMPARE(aclText(profile), QStringLiteral("u::rw-,g::---,o::---"));
+        QCOMPARE(aclText(SettingsStore::consentFilePath()), QStringLiteral("u::rw-,g::---,o::---"));
+    }
+    QCOMPARE(modeOf(profile), mode_t(0600));
+    QCOMPARE(modeOf(SettingsStore::consentFilePath()), mode_t(0600));
+
+    // Real read attempts as a second unprivileged user and as the filter
+    // account.
+    bool ran = false;
+    QByteArray content;
+    for (const QString &path : {printer, profile, SettingsStore::consentFilePath()}) {
+        if (!acls && path == printer)
+            continue;
+        QVERIFY2(!readAs(QStringLiteral("printdeck-other"), path, &content, &ran) && content.isEmpty(),
+                 qPrintable(path));
+        if (!ran)
+            break;
+    }
+    if (ran && !lp.isEmpty() && acls) {
+        QVERIFY(readAs(QStringLiteral("lp"), printer, &content, &ran));
+        QCOMPARE(content, readFile(printer));
+        QVERIFY(!readAs(QStringLiteral("lp"), profile, &content, &ran));
+        QVERIFY(!readAs(QStringLiteral("lp"), SettingsStore::consentFilePath(), &content, &ran));
+    }
+    if (!ran)
+        qInfo("no sudo rule to read as printdeck-other and lp (scripts/test.sh sets one up as root)");
+}
+
+// A directory and files of an earlier version (0755, 0644) are tightened
+// the first time the panel writes them, not when it only reads them.
+void tst_SettingsStore::earlierModesTightenedOnWrite()
+{
+    useModel(QStringLiteral("store-defaults.ppd"));
+    const QString directory = m_user->path().chopped(1);
+    QVERIFY(QDir().mkdir(directory));
+    QVERIFY(chmod(QFile::encodeName(directory).constData(), 0755) == 0);
+    const QString printer = m_user->filePath(QStringLiteral("Q.cfg"));
+    const QString profile = m_user->filePath(QStringLiteral("P.cfg"));
+    writeRaw(printer, "Duplex=DuplexTumble;None\n");
+    writeRaw(profile, "[Profile]\n[M]\nProfileDescription=\nDuplex=None\n");
+    for (const QString &path : {printer, profile})
+        QVERIFY(chmod(QFile::encodeName(path).constData(), 0644) == 0);
+
+    currentSettingsFile = printer;
+    QCOMPARE(SettingsStore::readStoredValue(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
+    QVERIFY(SettingsStore::userDirectoryIsSafe());
+    QCOMPARE(modeOf(directory), mode_t(0755));
+
+    // Cancel rewrites the changed line: the printer file is tightened.
+    useModel(QStringLiteral("store-defaults-changed.ppd"));
+    SettingsStore::refreshRecordedDefaults(printer);
+    QVERIFY(readFile(printer) != "Duplex=DuplexTumble;None\n");
+    QCOMPARE(modeOf(directory) & 0077, fileSystemHasAcls(directory) ? mode_t(0010) : mode_t(0055));
+    QCOMPARE(modeOf(printer) & 0077, fileSystemHasAcls(directory) ? mode_t(0040) : mode_t(0044));
+    // The profile stays as it was until it is written.
+    QCOMPARE(modeOf(profile), mode_t(0644));
+    OptionValueMap map;
+    map.insert(QStringLiteral("Duplex"), QStringLiteral("None"));
+    QVERIFY(SettingsStore::writeProfileFile(profile, map, QString()));
+    QCOMPARE(modeOf(profile), mode_t(0600));
 }
 
 QTEST_APPLESS_MAIN(tst_SettingsStore)

@@ -68,6 +68,7 @@ private slots:
     void conflictMarks();
     void customAndTooltipMarks();
     void greyedChoicesSayWhy();
+    void threeOptionRuleTipNamesItsConditions();
     void collectOptionValues_data();
     void collectOptionValues();
     void sliderValues_data();
@@ -649,6 +650,27 @@ void TestTabBase::greyedChoicesSayWhy()
         QVERIFY(sides->button(i)->toolTip().isEmpty());
     QVERIFY(staple->toolTip().isEmpty());
     QVERIFY(eco->toolTip().isEmpty());
+}
+
+// A choice greyed by a three-option rule says why with both conditions,
+// not with the rule's target itself.
+void TestTabBase::threeOptionRuleTipNamesItsConditions()
+{
+    jOption staple(QStringLiteral("Stpl"), QStringLiteral("Staple"));
+    jOption punch(QStringLiteral("Pnch"), QStringLiteral("Punch"));
+    jOption fold(QStringLiteral("FldA"), QStringLiteral("Folding"));
+    OptionChoice *dual = staple.addChoice(QStringLiteral("Dual"), QStringLiteral("Dual left"));
+    OptionChoice *holes = punch.addChoice(QStringLiteral("2Hole"), QStringLiteral("2 holes"));
+    OptionChoice *half = fold.addChoice(QStringLiteral("Half"), QStringLiteral("Half fold"));
+    const ConstraintGroup rule({{&staple, dual}, {&punch, holes}, {&fold, half}});
+    dual->addGroup(rule);
+    holes->addGroup(rule);
+    staple.markChoice(dual);
+    QVERIFY(Tab::forbiddenReason(half).isEmpty());
+    punch.markChoice(holes);
+    QVERIFY(half->isConstrained());
+    QCOMPARE(Tab::forbiddenReason(half),
+             QStringLiteral("Not available with Staple: Dual left\nNot available with Punch: 2 holes"));
 }
 
 using ValueMap = QHash<QString, QString>;
