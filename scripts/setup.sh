@@ -10,7 +10,8 @@ packages=(
   libssl-dev openssl
   xvfb xauth xdotool x11-apps imagemagick fonts-dejavu-core
   sudo passwd util-linux procps
-  hp-ppd
+  hp-ppd cups-filters
+  clang libclang-rt-14-dev
   dpkg-dev lintian desktop-file-utils xz-utils
 )
 
