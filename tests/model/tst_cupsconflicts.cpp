@@ -53,8 +53,8 @@ const unsigned kSeed = 20261213u;
 // Bounded so that the whole run stays well under a minute; the sanitizer
 // build (many times slower) runs fewer sequences.
 #ifdef PRINTDECK_SANITIZED_BUILD
-const int kSequences = 2;
-const int kMarksPerSequence = 6;
+const int kSequences = 8;
+const int kMarksPerSequence = 10;
 #else
 const int kSequences = 40;
 const int kMarksPerSequence = 16;
