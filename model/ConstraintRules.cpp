@@ -13,6 +13,10 @@ namespace {
 
 const QString kTrue = QStringLiteral("True");
 
+// Bounds of what one PPD rule with entries without a choice may stand for.
+const qint64 kMaxExpandedPairs = 1 << 16;
+const qint64 kMaxExpandedGroups = 1 << 12;
+
 // The rule tables name options and choices by string literals; each
 // literal becomes a QString once per thread, so that loading a model builds
 // no strings for its built-in rules. Only for literals and static tables.
@@ -113,6 +117,9 @@ QVector<ChoiceRef> ConstraintRules::ruleSide(OptionModel &model, ppd_file_t *ppd
 
 void ConstraintRules::addPairs(OptionModel &model, const QVector<ChoiceRef> &a, const QVector<ChoiceRef> &b)
 {
+    // The same bound for an entry pair without choices on either side.
+    if (qint64(a.size()) * b.size() > kMaxExpandedPairs)
+        return;
     for (const ChoiceRef &x : a) {
         for (const ChoiceRef &y : b)
             model.addConflict(x, y);
@@ -466,6 +473,11 @@ void ConstraintRules::addPpdGroups(OptionModel &model, ppd_file_t *ppd)
             addPairs(model, sides[0], sides[1]);
             continue;
         }
+        // Entries without a choice multiply; a rule that would stand for
+        // more three-option rules than any printer needs is dropped rather
+        // than let a PPD make the load take for ever.
+        if (qint64(sides[0].size()) * sides[1].size() * sides[2].size() > kMaxExpandedGroups)
+            continue;
         for (const ChoiceRef &a : qAsConst(sides[0])) {
             for (const ChoiceRef &b : qAsConst(sides[1])) {
                 for (const ChoiceRef &c : qAsConst(sides[2]))

@@ -39,6 +39,9 @@ class OptionModel;
 //   pairs derived from MediaType/Duplex entries, the built-in, derived and
 //   folding-tray rules), and the Coll/JCCollate1 entries are skipped.
 // - A PageRegion entry without a choice names nothing.
+// - A rule whose entries without a choice would stand for more than 65536
+//   pairs or 4096 three-option rules is dropped (libcups judges such
+//   entries without expanding them; no printer needs that many).
 class ConstraintRules {
 public:
     using Entry = QPair<QString, QString>;

@@ -848,6 +848,37 @@ private slots:
         QVERIFY(choiceOf(*model, "OutputBin", "Rear")->groups().isEmpty());
     }
 
+    // Entries without a choice multiply; a rule standing for more pairs or
+    // three-option rules than the bounds is dropped, one at the bound kept.
+    void expansionBounds_data()
+    {
+        QTest::addColumn<int>("choices");
+        QTest::addColumn<QByteArray>("rule");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("256 x 256 pairs") << 256 << QByteArray("*UIConstraints: *JA *JB\n") << true;
+        QTest::newRow("257 x 257 pairs") << 257 << QByteArray("*UIConstraints: *JA *JB\n") << false;
+        QTest::newRow("16^3 rules") << 16 << QByteArray("*cupsUIConstraints: \"*JA *JB *JC\"\n") << true;
+        QTest::newRow("17^3 rules") << 17 << QByteArray("*cupsUIConstraints: \"*JA *JB *JC\"\n") << false;
+    }
+
+    void expansionBounds()
+    {
+        QFETCH(int, choices);
+        QFETCH(QByteArray, rule);
+        QFETCH(bool, kept);
+        QList<QByteArray> keys;
+        for (int i = 0; i < choices; ++i)
+            keys << "C" + QByteArray::number(i);
+        QByteArray options;
+        for (const char *key : {"JA", "JB", "JC"})
+            options += TestPpd::pickOne(key, "C0", keys);
+        auto model = loadBody(TestPpd::group("General", options) + rule);
+        QVERIFY(model);
+        OptionChoice *last = choiceOf(*model, "JB", "C" + QString::number(choices - 1));
+        QVERIFY(last);
+        QCOMPARE(!last->conflicts().isEmpty() || !last->groups().isEmpty(), kept);
+    }
+
     // The rules at work: the demo's fault (labels and envelopes with
     // two-sided printing) and the page size followed by PageRegion rules.
     void ppdRuleFormsAtWork()
