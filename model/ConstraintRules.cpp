@@ -7,10 +7,15 @@
 
 #include <cctype>
 #include <cstring>
+#include <strings.h>
 
 namespace {
 
 const QString kTrue = QStringLiteral("True");
+
+// Bounds of what one PPD rule with entries without a choice may stand for.
+const qint64 kMaxExpandedPairs = 1 << 16;
+const qint64 kMaxExpandedGroups = 1 << 12;
 
 // The rule tables name options and choices by string literals; each
 // literal becomes a QString once per thread, so that loading a model builds
@@ -53,6 +58,74 @@ QString ConstraintRules::foldModeKey(const QString &foldChoice)
     return QString();
 }
 
+namespace {
+
+bool sameWord(const char *a, const char *b)
+{
+    return QByteArray::fromRawData(a, int(strlen(a))).compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The values that leave an option "off" when a rule names the option
+// without a choice.
+bool isOffChoice(const QString &key)
+{
+    return key.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0
+           || key.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0
+           || key.compare(QLatin1String("Off"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QVector<ChoiceRef> ConstraintRules::ruleSide(OptionModel &model, ppd_file_t *ppd, const char *option,
+                                             const char *choice)
+{
+    if (!option || !*option)
+        return {};
+    if (!choice)
+        choice = "";
+    // "*CustomPageSize True" stands for the page size "Custom" (and so for
+    // any other custom option).
+    if (strlen(option) > 6 && !strncasecmp(option, "Custom", 6) && sameWord(choice, "True")) {
+        option += 6;
+        choice = "Custom";
+    }
+    // PageRegion is marked once, at load; a rule on a region follows the
+    // marked page size. A region rule without a choice would judge that
+    // stale mark alone and names nothing.
+    if (!strcmp(option, "PageRegion") && model.findOption(L("PageSize"))) {
+        if (!*choice)
+            return {};
+        option = "PageSize";
+    }
+    if (*choice) {
+        const ChoiceRef ref = model.findPpdChoice(ppd, option, choice);
+        if (!ref.choice)
+            return {};
+        return {ref};
+    }
+    // An option without a choice: every choice that is not "off".
+    QVector<ChoiceRef> refs;
+    if (jOption *found = model.findOption(QString::fromLatin1(option))) {
+        const QList<OptionChoice *> choices = found->choices();
+        for (OptionChoice *c : choices) {
+            if (!isOffChoice(c->key()))
+                refs.append(ChoiceRef(found, c));
+        }
+    }
+    return refs;
+}
+
+void ConstraintRules::addPairs(OptionModel &model, const QVector<ChoiceRef> &a, const QVector<ChoiceRef> &b)
+{
+    // The same bound for an entry pair without choices on either side.
+    if (qint64(a.size()) * b.size() > kMaxExpandedPairs)
+        return;
+    for (const ChoiceRef &x : a) {
+        for (const ChoiceRef &y : b)
+            model.addConflict(x, y);
+    }
+}
+
 void ConstraintRules::addPpdPairs(OptionModel &model, ppd_file_t *ppd)
 {
     static const char *const mediaOptions[] = {"CvrM", "Tmed", "Pmed", "BackCvrM"};
@@ -80,8 +153,7 @@ void ConstraintRules::addPpdPairs(OptionModel &model, ppd_file_t *ppd)
             }
         }
 
-        model.addConflict(model.findPpdChoice(ppd, c.option1, c.choice1),
-                          model.findPpdChoice(ppd, c.option2, c.choice2));
+        addPairs(model, ruleSide(model, ppd, c.option1, c.choice1), ruleSide(model, ppd, c.option2, c.choice2));
     }
 }
 
@@ -283,24 +355,26 @@ void ConstraintRules::applyPriorities(OptionModel &model)
 
 namespace {
 
-// One entry of a *cupsUIConstraints value after rewriting: either a word
-// pair of the value, or a panel mode (key, "True").
+// One entry of a *cupsUIConstraints value after rewriting: an option word
+// with its choice word (empty when the entry names none), or a panel mode
+// (key, "True").
 struct GroupEntry {
     QByteArray option;
     QByteArray choice;
     const char *modeKey = nullptr;
 };
 
-// Splits at "*" (empty parts dropped) and each part at blanks; a part with
-// fewer than two words is ignored. Fold choices become their fold mode,
-// any Stpl entry "cStpl" and any Pnch entry "cHole".
+// Every "*" starts an entry: its first word is the option, its second (if
+// any) the choice; further words are ignored, and so is text before the
+// first "*" and a "*" without a word. Fold choices become their fold mode,
+// any Stpl entry "cStpl" and any Pnch entry "cHole". Fills at most
+// `capacity` entries and returns how many there are.
 int parseGroupEntries(const char *value, GroupEntry *entries, int capacity)
 {
     int count = 0;
-    const char *p = value;
-    while (*p) {
-        while (*p == '*')
-            ++p;
+    const char *p = strchr(value, '*');
+    while (p) {
+        ++p;
         const char *end = p;
         while (*end && *end != '*')
             ++end;
@@ -318,13 +392,14 @@ int parseGroupEntries(const char *value, GroupEntry *entries, int capacity)
                 ++found;
             }
         }
-        p = end;
-        if (found < 2)
+        p = *end ? end : nullptr;
+        if (found == 0)
             continue;
         if (count < capacity) {
             GroupEntry &entry = entries[count];
             entry.option = QByteArray::fromRawData(words[0][0], int(words[0][1] - words[0][0]));
-            entry.choice = QByteArray::fromRawData(words[1][0], int(words[1][1] - words[1][0]));
+            entry.choice = found > 1 ? QByteArray::fromRawData(words[1][0], int(words[1][1] - words[1][0]))
+                                     : QByteArray();
             entry.modeKey = nullptr;
             for (const FoldMode &mode : kFoldModes) {
                 if (entry.choice == mode.foldChoice) {
@@ -366,13 +441,18 @@ void ConstraintRules::addPpdGroups(OptionModel &model, ppd_file_t *ppd)
         if (!attr->value)
             continue;
         GroupEntry entries[3];
-        if (parseGroupEntries(attr->value, entries, 3) != 3)
+        const int count = parseGroupEntries(attr->value, entries, 3);
+        if (count != 2 && count != 3)
             continue;
-        QVector<ChoiceRef> refs;
-        refs.reserve(3);
-        for (const GroupEntry &entry : entries) {
+        // The choices each entry stands for, read as in *UIConstraints.
+        QVector<ChoiceRef> sides[3];
+        bool complete = true;
+        for (int i = 0; i < count; ++i) {
+            const GroupEntry &entry = entries[i];
             if (entry.modeKey) {
-                refs.append(model.findChoiceRef(L(entry.modeKey), kTrue));
+                const ChoiceRef mode = model.findChoiceRef(L(entry.modeKey), kTrue);
+                if (mode.choice)
+                    sides[i].append(mode);
             } else if (entry.option.size() < PPD_MAX_NAME && entry.choice.size() < PPD_MAX_NAME) {
                 // The words are not NUL-terminated inside the value.
                 char option[PPD_MAX_NAME];
@@ -381,12 +461,29 @@ void ConstraintRules::addPpdGroups(OptionModel &model, ppd_file_t *ppd)
                 option[entry.option.size()] = '\0';
                 memcpy(choice, entry.choice.constData(), size_t(entry.choice.size()));
                 choice[entry.choice.size()] = '\0';
-                refs.append(model.findPpdChoice(ppd, option, choice));
-            } else {
-                refs.append(ChoiceRef()); // longer than any keyword: names nothing
+                sides[i] = ruleSide(model, ppd, option, choice);
+            }
+            // longer than any keyword: names nothing
+            complete = complete && !sides[i].isEmpty();
+        }
+        if (!complete)
+            continue;
+        // Two entries are a pair, like a *UIConstraints entry.
+        if (count == 2) {
+            addPairs(model, sides[0], sides[1]);
+            continue;
+        }
+        // Entries without a choice multiply; a rule that would stand for
+        // more three-option rules than any printer needs is dropped rather
+        // than let a PPD make the load take for ever.
+        if (qint64(sides[0].size()) * sides[1].size() * sides[2].size() > kMaxExpandedGroups)
+            continue;
+        for (const ChoiceRef &a : qAsConst(sides[0])) {
+            for (const ChoiceRef &b : qAsConst(sides[1])) {
+                for (const ChoiceRef &c : qAsConst(sides[2]))
+                    model.addGroupRefs(QVector<ChoiceRef>{a, b, c});
             }
         }
-        model.addGroupRefs(refs);
     }
 }
 

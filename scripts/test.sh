@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds Printdeck and runs the whole
 # test suite: the normal build, then every test again under AddressSanitizer
-# (with leak detection) and UndefinedBehaviorSanitizer; as root, it then
+# (with leak detection) and UndefinedBehaviorSanitizer, then every libFuzzer
+# target for a short fixed time (built with clang); as root, it then
 # builds, checks, installs and purges the Debian package
 # (scripts/package-test.sh).
 #
@@ -89,3 +90,10 @@ cmake -S "$src" -B "$build/asan" -DCMAKE_BUILD_TYPE=Debug -DPRINTDECK_SANITIZE=O
 cmake --build "$build/asan" -j"$jobs" -- --no-print-directory
 echo "== tests under ASan + UBSan =="
 ( cd "$build/asan" && ctest --output-on-failure -j"$jobs" )
+
+echo "== fuzzing (libFuzzer + ASan + UBSan, 30 s each) =="
+cmake -S "$src" -B "$build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF -DPRINTDECK_BENCH=OFF >/dev/null
+cmake --build "$build/fuzz" -j"$jobs" --target printdeck_fuzzers -- --no-print-directory
+# A finding fails the run and stays in $build/fuzz-findings.
+bash "$src/fuzz/run.sh" "$build/fuzz/fuzz" "$build/fuzz-findings" 30

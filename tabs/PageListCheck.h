@@ -6,7 +6,10 @@
 // separated by commas, each a page number or a range "a-b" in either
 // order; the last part may also be an open range "ab-" (two or more
 // digits, no leading zero or blank), which adds no page. Blanks may stand
-// around numbers, hyphens and commas.
+// around numbers, hyphens and commas; two or more numbers with only
+// blanks between them are malformed. Range ends of any size are compared
+// as numbers (a range of huge pages is as many pages as any other); a
+// single number that does not fit an int is page 0.
 //
 // Pure and without widgets: check() runs in time linear in the length of
 // the text, whatever the text holds (very long lists, huge numbers, wide

@@ -319,12 +319,17 @@ private slots:
 
     void mediaDuplexExpansion()
     {
-        const QStringList media{"CvrM=Transparency", "Pmed=Transparency", "BackCvrM=Transparency",
-                                "CvrM=Labels", "Pmed=Labels", "BackCvrM=Labels"};
-        QCOMPARE(conflictsOf(*m_color, "Duplex", "DuplexNoTumble"), media);
-        QCOMPARE(conflictsOf(*m_color, "Duplex", "DuplexTumble"), media + QStringList{"MediaType=Labels"});
-        // The entries with an empty choice add no pair of their own.
-        QCOMPARE(conflictsOf(*m_color, "MediaType", "Transparency").filter("Duplex="), QStringList());
+        // "*MediaType Transparency *Duplex" names every two-sided choice;
+        // "*MediaType Labels *Duplex DuplexTumble" one.
+        const QStringList transparency{"CvrM=Transparency", "Pmed=Transparency", "BackCvrM=Transparency",
+                                       "MediaType=Transparency"};
+        const QStringList labels{"CvrM=Labels", "Pmed=Labels", "BackCvrM=Labels"};
+        QCOMPARE(conflictsOf(*m_color, "Duplex", "DuplexNoTumble"), transparency + labels);
+        // (and the two-entry *cupsUIConstraints with Thick)
+        QCOMPARE(conflictsOf(*m_color, "Duplex", "DuplexTumble"),
+                 transparency + labels + QStringList({"MediaType=Labels", "MediaType=Thick"}));
+        QCOMPARE(conflictsOf(*m_color, "MediaType", "Transparency").filter("Duplex="),
+                 (QStringList{"Duplex=DuplexNoTumble", "Duplex=DuplexTumble"}));
         QCOMPARE(conflictsOf(*m_color, "CvrM", "Transparency"),
                  (QStringList{"Duplex=DuplexNoTumble", "Duplex=DuplexTumble", "NWDDuplex=On"}));
     }
@@ -333,20 +338,27 @@ private slots:
     {
         QTest::addColumn<QByteArray>("constraint");
         QTest::addColumn<QStringList>("tumble");
+        QTest::addColumn<QStringList>("noTumble");
+        const QStringList covers{"CvrM=Labels", "Tmed=Labels"};
         QTest::newRow("media first, no duplex choice") << QByteArray("*UIConstraints: *MediaType Labels *Duplex\n")
-                                                       << QStringList{"CvrM=Labels", "Tmed=Labels"};
+                                                       << covers + QStringList{"MediaType=Labels"}
+                                                       << covers + QStringList{"MediaType=Labels"};
         QTest::newRow("duplex first, no duplex choice") << QByteArray("*UIConstraints: *Duplex *MediaType Labels\n")
-                                                        << QStringList{"CvrM=Labels", "Tmed=Labels"};
+                                                        << covers + QStringList{"MediaType=Labels"}
+                                                        << covers + QStringList{"MediaType=Labels"};
         QTest::newRow("with a duplex choice") << QByteArray("*UIConstraints: *MediaType Labels *Duplex DuplexTumble\n")
-                                              << QStringList{"CvrM=Labels", "Tmed=Labels", "MediaType=Labels"};
-        QTest::newRow("medium no cover takes") << QByteArray("*UIConstraints: *MediaType Thick *Duplex\n") << QStringList();
-        QTest::newRow("other options") << QByteArray("*UIConstraints: *InputSlot Labels *Duplex\n") << QStringList();
+                                              << covers + QStringList{"MediaType=Labels"} << covers;
+        QTest::newRow("medium no cover takes") << QByteArray("*UIConstraints: *MediaType Thick *Duplex\n")
+                                               << QStringList{"MediaType=Thick"} << QStringList{"MediaType=Thick"};
+        QTest::newRow("other options") << QByteArray("*UIConstraints: *InputSlot Labels *Duplex\n")
+                                       << QStringList{"InputSlot=Labels"} << QStringList{"InputSlot=Labels"};
     }
 
     void mediaDuplexExpansionDirections()
     {
         QFETCH(QByteArray, constraint);
         QFETCH(QStringList, tumble);
+        QFETCH(QStringList, noTumble);
         const QByteArray body = TestPpd::group("General",
             kDuplex + TestPpd::pickOne("MediaType", "Plain", {"Plain", "Labels", "Thick"})
                 + TestPpd::pickOne("InputSlot", "Auto", {"Auto", "Labels"})
@@ -358,9 +370,10 @@ private slots:
         // NWDDuplex (4) takes over the cover media (8) but not MediaType (3).
         QCOMPARE(conflictsOf(*model, "Duplex", "DuplexTumble").filter("NWD", Qt::CaseSensitive), QStringList());
         QCOMPARE(conflictsOf(*model, "Duplex", "DuplexTumble"), tumble);
-        QStringList noTumble = tumble;
-        noTumble.removeAll("MediaType=Labels");
         QCOMPARE(conflictsOf(*model, "Duplex", "DuplexNoTumble"), noTumble);
+        // The off choice is never named by an entry without a choice.
+        const QStringList none = conflictsOf(*model, "Duplex", "None");
+        QVERIFY(none.filter("MediaType=").isEmpty() && none.filter("InputSlot=").isEmpty());
         // BackCvrM and Pmed are absent: nothing is made up for them.
         QVERIFY(!model->findOption("Pmed"));
     }
@@ -717,7 +730,9 @@ private slots:
         QTest::newRow("staple and punch") << "*Stpl Left *Pnch None *Stpl Bifold"
                                           << QStringList{"cStpl=True", "cHole=True", "cBiFld=True"};
         QTest::newRow("option without choice") << "*Duplex *MediaType Labels"
-                                               << QStringList{"MediaType=Labels"};
+                                               << QStringList{"Duplex=", "MediaType=Labels"};
+        QTest::newRow("staple without choice") << "*Stpl *MediaType Labels" << QStringList{"cStpl=True", "MediaType=Labels"};
+        QTest::newRow("text before the first star") << "Sep Job *Rotate True" << QStringList{"Rotate=True"};
         QTest::newRow("blanks and tabs") << "  *Sep\tJob   extra ** *Rotate  True  "
                                          << QStringList{"Sep=Job", "Rotate=True"};
         QTest::newRow("empty") << "" << QStringList();
@@ -739,20 +754,169 @@ private slots:
         const QStringList foldThick{"MediaType=Thick", "cTriFld=True", "OutputBin=FLDTRAY"};
         const QStringList punchGloss{"MediaType=Color", "cHole=True", "JCGlossmode=True"};
         const QStringList economy{"PageSize=A5", "Duplex=DuplexTumble", "Sprl=Level1"};
-        const QStringList anyDuplex{"MediaType=Labels", "Sep=Job", "Rotate=True"};
-        QCOMPARE(names(choiceOf(*m_color, "MediaType", "Labels")->groups()),
-                 (QList<QStringList>{stapleLabels, anyDuplex}));
+        QCOMPARE(names(choiceOf(*m_color, "MediaType", "Labels")->groups()), QList<QStringList>{stapleLabels});
         QCOMPARE(names(choiceOf(*m_color, "cTriFld", "True")->groups()), QList<QStringList>{foldThick});
         QCOMPARE(names(choiceOf(*m_color, "JCGlossmode", "True")->groups()), QList<QStringList>{punchGloss});
         QCOMPARE(names(choiceOf(*m_color, "cHole", "True")->groups()), QList<QStringList>{punchGloss});
         // 5 / 3 / 5: the stronger entry first, the later of the equal ones is the target.
         QCOMPARE(names(choiceOf(*m_color, "Sprl", "Level1")->groups()), QList<QStringList>{economy});
-        // Two entries, or four: dropped.
+        // Four entries (an entry without a choice counts): dropped. Two
+        // entries: a pair.
         QCOMPARE(names(choiceOf(*m_color, "Duplex", "DuplexTumble")->groups()), QList<QStringList>{economy});
+        QVERIFY(choiceOf(*m_color, "Sep", "Job")->groups().isEmpty());
+        QVERIFY(conflictsOf(*m_color, "Duplex", "DuplexTumble").contains("MediaType=Thick"));
         QVERIFY(choiceOf(*m_color, "MediaType", "Thick")->groups().size() == 1);
         // The PPD's own staple and fold choices are never part of a group.
         QVERIFY(choiceOf(*m_color, "Stpl", "Center")->groups().isEmpty());
         QVERIFY(choiceOf(*m_color, "Pnch", "2Hole")->groups().isEmpty());
+    }
+
+    // The PPD's own rules read as the PPD format (and libcups) reads them:
+    // an option without a choice stands for its choices that are not off,
+    // PageRegion for PageSize, *CustomPageSize True for the page size
+    // "Custom", and a *cupsUIConstraints of two entries is a pair.
+    void ppdRuleForms_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("choice");
+        // Conflicts with the PPD's options, in the order they were added.
+        QTest::addColumn<QStringList>("conflicts");
+        const QString format = QStringLiteral("constraints-format.ppd");
+        const QString cups = QStringLiteral("constraints-cups.ppd");
+        QTest::newRow("option without a choice, either side")
+            << format << "MediaType" << "Labels" << QStringList{"Duplex=DuplexNoTumble", "Duplex=DuplexTumble"};
+        QTest::newRow("the off choice is not named") << format << "Duplex" << "None" << QStringList();
+        QTest::newRow("both sides without a choice, NonUIConstraints")
+            << format << "JVTone" << "Light" << QStringList{"JVGloss=True", "OutputBin=Rear"};
+        QTest::newRow("off in lower case") << format << "JVTone" << "off" << QStringList();
+        QTest::newRow("False is off") << format << "JVGloss" << "False" << QStringList();
+        QTest::newRow("PageRegion stands for PageSize")
+            << format << "PageSize" << "Env10" << QStringList{"Duplex=DuplexTumble"};
+        QTest::newRow("PageRegion to a slot") << format << "PageSize" << "A5" << QStringList{"InputSlot=Tray2"};
+        QTest::newRow("no rule stays on PageRegion") << format << "PageRegion" << "Env10" << QStringList();
+        QTest::newRow("PageRegion without a choice names nothing")
+            << format << "OutputBin" << "Rear" << QStringList{"JVTone=Light", "JVTone=Strong"};
+        QTest::newRow("CustomPageSize True")
+            << format << "PageSize" << "Custom"
+            << QStringList{"InputSlot=Tray1", "Duplex=DuplexNoTumble", "Duplex=DuplexTumble"};
+        QTest::newRow("two-entry cupsUIConstraints") << cups << "MediaType" << "Thick" << QStringList{"Duplex=DuplexTumble"};
+        QTest::newRow("two entries, one without a choice")
+            << cups << "MediaType" << "Labels" << QStringList{"Duplex=DuplexNoTumble", "Duplex=DuplexTumble"};
+        QTest::newRow("two entries, first without a choice")
+            << cups << "JVTone" << "Strong" << QStringList{"Resolution=1200dpi"};
+        QTest::newRow("two entries on PageRegion") << cups << "PageSize" << "Legal" << QStringList{"OutputBin=Rear"};
+        QTest::newRow("two entries on CustomPageSize") << cups << "PageSize" << "Custom" << QStringList{"InputSlot=Tray2"};
+        QTest::newRow("one entry adds nothing") << cups << "Resolution" << "300dpi" << QStringList();
+    }
+
+    void ppdRuleForms()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, option);
+        QFETCH(QString, choice);
+        QFETCH(QStringList, conflicts);
+        TestPpd ppd = TestPpd::fromFixture(fixture);
+        QVERIFY(ppd.ppd());
+        std::unique_ptr<OptionModel> model(ppd.load());
+        OptionChoice *c = choiceOf(*model, option, choice);
+        QVERIFY(c);
+        QStringList fromPpd;
+        for (const ChoiceRef &ref : c->conflicts()) {
+            if (ref.option->isFromPpd())
+                fromPpd << name(ref);
+        }
+        QCOMPARE(fromPpd, conflicts);
+    }
+
+    void ppdGroupForms()
+    {
+        TestPpd ppd = TestPpd::fromFixture(QStringLiteral("constraints-cups.ppd"));
+        QVERIFY(ppd.ppd());
+        std::unique_ptr<OptionModel> model(ppd.load());
+        // PageRegion stands for PageSize; ordered by priority, weakest last.
+        QCOMPARE(names(choiceOf(*model, "OutputBin", "Tray3")->groups()),
+                 (QList<QStringList>{{"PageSize=A5", "Duplex=DuplexNoTumble", "OutputBin=Tray3"},
+                                     {"InputSlot=Tray1", "PageSize=Letter", "OutputBin=Tray3"}}));
+        // An entry without a choice: one rule per choice that is not off.
+        QCOMPARE(names(choiceOf(*model, "Resolution", "300dpi")->groups()),
+                 (QList<QStringList>{{"MediaType=Thick", "Resolution=300dpi", "JVTone=Light"},
+                                     {"MediaType=Thick", "Resolution=300dpi", "JVTone=Strong"}}));
+        QVERIFY(choiceOf(*model, "JVTone", "Off")->groups().isEmpty());
+        // Four entries: dropped, and not read as three.
+        QVERIFY(choiceOf(*model, "PageSize", "Letter")->groups().size() == 1);
+        QVERIFY(choiceOf(*model, "OutputBin", "Rear")->groups().isEmpty());
+    }
+
+    // Entries without a choice multiply; a rule standing for more pairs or
+    // three-option rules than the bounds is dropped, one at the bound kept.
+    void expansionBounds_data()
+    {
+        QTest::addColumn<int>("choices");
+        QTest::addColumn<QByteArray>("rule");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("256 x 256 pairs") << 256 << QByteArray("*UIConstraints: *JA *JB\n") << true;
+        QTest::newRow("257 x 257 pairs") << 257 << QByteArray("*UIConstraints: *JA *JB\n") << false;
+        QTest::newRow("16^3 rules") << 16 << QByteArray("*cupsUIConstraints: \"*JA *JB *JC\"\n") << true;
+        QTest::newRow("17^3 rules") << 17 << QByteArray("*cupsUIConstraints: \"*JA *JB *JC\"\n") << false;
+    }
+
+    void expansionBounds()
+    {
+        QFETCH(int, choices);
+        QFETCH(QByteArray, rule);
+        QFETCH(bool, kept);
+        QList<QByteArray> keys;
+        for (int i = 0; i < choices; ++i)
+            keys << "C" + QByteArray::number(i);
+        QByteArray options;
+        for (const char *key : {"JA", "JB", "JC"})
+            options += TestPpd::pickOne(key, "C0", keys);
+        auto model = loadBody(TestPpd::group("General", options) + rule);
+        QVERIFY(model);
+        OptionChoice *last = choiceOf(*model, "JB", "C" + QString::number(choices - 1));
+        QVERIFY(last);
+        QCOMPARE(!last->conflicts().isEmpty() || !last->groups().isEmpty(), kept);
+    }
+
+    // The rules at work: the demo's fault (labels and envelopes with
+    // two-sided printing) and the page size followed by PageRegion rules.
+    void ppdRuleFormsAtWork()
+    {
+        TestPpd ppd = TestPpd::fromFixture(QStringLiteral("constraints-format.ppd"));
+        QVERIFY(ppd.ppd());
+        std::unique_ptr<OptionModel> model(ppd.load());
+        for (jOption *option : model->allOptions()) {
+            if (option->markedChoice())
+                option->markChoice(option->markedChoice());
+        }
+        QVERIFY(!constrained(*model, "Duplex", "DuplexTumble"));
+        model->markChoiceByKey("MediaType", "Labels");
+        QVERIFY(constrained(*model, "Duplex", "DuplexNoTumble"));
+        QVERIFY(constrained(*model, "Duplex", "DuplexTumble"));
+        QVERIFY(!constrained(*model, "Duplex", "None"));
+        model->markChoiceByKey("MediaType", "Plain");
+        QVERIFY(!constrained(*model, "Duplex", "DuplexTumble"));
+        // The region was marked Letter at load; the rule follows the page size.
+        model->markChoiceByKey("PageSize", "Env10");
+        QVERIFY(constrained(*model, "Duplex", "DuplexTumble"));
+        QVERIFY(!constrained(*model, "Duplex", "DuplexNoTumble"));
+        model->markChoiceByKey("PageSize", "Letter");
+        QVERIFY(!constrained(*model, "Duplex", "DuplexTumble"));
+        model->markChoiceByKey("PageSize", "Custom");
+        QVERIFY(constrained(*model, "Duplex", "DuplexNoTumble"));
+        // InputSlot (2) is stronger than PageSize (3): the slot greys the size.
+        QVERIFY(!constrained(*model, "InputSlot", "Tray1"));
+        model->markChoiceByKey("PageSize", "Letter");
+        model->markChoiceByKey("InputSlot", "Tray1");
+        QVERIFY(constrained(*model, "PageSize", "Custom"));
+        QVERIFY(!constrained(*model, "PageSize", "A4"));
+        // JVTone (99) is as weak as JVGloss (99): any tone forbids gloss.
+        model->markChoiceByKey("JVTone", "Strong");
+        QVERIFY(constrained(*model, "JVGloss", "True"));
+        QVERIFY(!constrained(*model, "JVGloss", "False"));
+        model->markChoiceByKey("JVTone", "off");
+        QVERIFY(!constrained(*model, "JVGloss", "True"));
     }
 
     void builtInGroups()

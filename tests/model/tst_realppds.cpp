@@ -1,5 +1,6 @@
 // Robustness on real-world input: every PPD of Debian's hp-ppd package,
 // read in place (plain or gzip-compressed), loads into a consistent model.
+#include "model/ConstraintRules.h"
 #include "model/CupsPpd.h"
 #include "model/OptionChoice.h"
 #include "model/OptionModel.h"
@@ -100,19 +101,28 @@ private slots:
             }
         }
 
-        // Every *UIConstraints pair between existing choices became a rule.
+        // Every *UIConstraints entry became the rules of the choices it
+        // stands for.
         for (int i = 0; i < ppd->num_consts; ++i) {
             const ppd_const_t &c = ppd->consts[i];
             const QString o1 = QString::fromLatin1(c.option1), o2 = QString::fromLatin1(c.option2);
             if ((o1 == QLatin1String("Coll") && o2 == QLatin1String("JCCollate1"))
                 || (o1 == QLatin1String("JCCollate1") && o2 == QLatin1String("Coll")))
                 continue;
-            jOption *a = model.findOption(o1);
-            jOption *b = model.findOption(o2);
-            OptionChoice *ca = a ? a->findChoice(QString::fromLatin1(c.choice1)) : nullptr;
-            OptionChoice *cb = b ? b->findChoice(QString::fromLatin1(c.choice2)) : nullptr;
-            if (ca && cb && ca != cb)
-                QVERIFY2(ca->hasConflict(ChoiceRef(b, cb)), qPrintable(name(ChoiceRef(a, ca)) + " / " + name(ChoiceRef(b, cb))));
+            const QVector<ChoiceRef> side1 = ConstraintRules::ruleSide(model, ppd, c.option1, c.choice1);
+            const QVector<ChoiceRef> side2 = ConstraintRules::ruleSide(model, ppd, c.option2, c.choice2);
+            for (const ChoiceRef &a : side1) {
+                for (const ChoiceRef &b : side2) {
+                    if (a.choice != b.choice)
+                        QVERIFY2(a.choice->hasConflict(b), qPrintable(name(a) + " / " + name(b)));
+                }
+            }
+            // A named choice that exists is always read (PageRegion as PageSize).
+            if (*c.choice1 && *c.choice2 && model.findOption(o1) && model.findOption(o2)
+                && model.findOption(o1)->findChoice(QString::fromLatin1(c.choice1))
+                && model.findOption(o2)->findChoice(QString::fromLatin1(c.choice2)) && o1 != QLatin1String("PageRegion")
+                && o2 != QLatin1String("PageRegion"))
+                QVERIFY2(!side1.isEmpty() && !side2.isEmpty(), qPrintable(o1 + " / " + o2));
         }
 
         model.unmarkAll();

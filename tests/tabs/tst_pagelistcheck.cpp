@@ -20,6 +20,13 @@ QString pages(int from, int to)
     return list.join(QLatin1Char(','));
 }
 
+// 10^power + offset, in decimal (offset below 10^power).
+QString huge(int power, int offset)
+{
+    const QString tail = QString::number(offset);
+    return QLatin1Char('1') + QString(power - tail.size(), QLatin1Char('0')) + tail;
+}
+
 QString repeated(const QString &piece, int count)
 {
     QString text;
@@ -92,7 +99,13 @@ void TstPageListCheck::check_data()
     QTest::newRow("empty part in the middle") << "3,,4" << false << kBad << false << "";
     QTest::newRow("empty first part") << ",3" << false << kBad << false << "";
     QTest::newRow("two numbers and a blank") << "3 4" << false << kBad << false << "";
+    // Three or more numbers with blanks only between them are as malformed
+    // as two: the same message, not the range message that reading them as
+    // one invalid number (page 0) would bring.
     QTest::newRow("three numbers and blanks") << "3 4 5" << false << kBad << false << "";
+    QTest::newRow("three numbers, both front sides") << "3 4 5" << true << kBad << false << "";
+    QTest::newRow("three numbers in a later part") << "3,4 5 6,7" << false << kBad << false << "";
+    QTest::newRow("three numbers as the last part") << "3, 4  5 6 " << false << kBad << false << "";
     QTest::newRow("one-digit open range") << "3,5-" << false << kBad << false << "";
     QTest::newRow("blank before the open range") << "3, 10-" << false << kBad << false << "";
     QTest::newRow("open range with leading zero") << "3,010-" << false << kBad << false << "";
@@ -117,6 +130,30 @@ void TstPageListCheck::check_data()
                                             << false << "";
     QTest::newRow("narrow range of huge numbers")
         << QString(30, QLatin1Char('9')) + "-" + QString(30, QLatin1Char('9')) << false << kRange << false << "";
+    // Range ends past 10^15 are compared as digit strings: a wide range of
+    // huge numbers is as many pages as any other.
+    const auto range = [](const QString &from, const QString &to) { return from + QLatin1Char('-') + to; };
+    QTest::newRow("100 huge pages") << range(huge(17, 1), huge(17, 100)) << false << kTooMany << false << "";
+    QTest::newRow("100 huge pages, falling") << range(huge(40, 100), huge(40, 1)) << true << kTooMany << false << "";
+    QTest::newRow("50 huge pages") << range(huge(17, 1), huge(17, 50)) << false << kRange << false << "";
+    QTest::newRow("30 and 30 huge pages")
+        << range(huge(17, 1), huge(17, 30)) + "," + range(huge(17, 31), huge(17, 60)) << false << kTooMany
+        << false << "";
+    QTest::newRow("30 huge pages twice")
+        << range(huge(17, 1), huge(17, 30)) + "," + range(huge(17, 30), huge(17, 1)) << false << kRange << false
+        << "";
+    QTest::newRow("huge pages across a power of ten")
+        << range(QString(25, QLatin1Char('9')), huge(25, 0)) << false << kRange << false << "";
+    QTest::newRow("60 huge pages across a power of ten")
+        << range(QString(25, QLatin1Char('9')), huge(25, 58)) << false << kTooMany << false << "";
+    QTest::newRow("small and huge pages") << "3," + range(huge(17, 1), huge(17, 9)) << false << kRange << false << "";
+    // 16 digits on one side, 17 on the other: the same pages counted once.
+    QTest::newRow("30 pages with 16 and 17 digits, twice")
+        << range(QStringLiteral("9999999999999990"), huge(16, 19)) + ","
+               + range(QStringLiteral("9999999999999999"), huge(16, 19))
+        << false << kRange << false << "";
+    QTest::newRow("leading zeros of a long range end")
+        << QString(40, QLatin1Char('0')) + "2-51" << false << "" << true << pages(2, 51);
 
     // Very long input.
     QTest::newRow("200000 repeats of one page") << repeated("3,", 100000) + "3" << false << "" << true << "3";
