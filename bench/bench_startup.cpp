@@ -4,6 +4,10 @@
 //
 //   bench_startup [QUEUES] [RUNS]    (defaults: 50 queues, 11 runs)
 //
+// The children run on a private Xvfb (the platform users see, with the
+// cost of talking to an X server) unless QT_QPA_PLATFORM is set; without
+// Xvfb they run offscreen.
+//
 // Runs as an ordinary user (the panel and the private cupsd refuse root):
 //   runuser -u printdeck-test -- bench/bench_startup
 //
@@ -21,12 +25,28 @@
 // is taken in this process from the start of the child to that line, so
 // that loading the program and its libraries counts as well. The child's
 // own line splits its time into stages (since its main() began).
+//
+// After the figures, a third kind of child (--child-parts) builds the
+// parts of the main dialog one by one (each tab under a plain widget, the
+// About and help dialogs, then the whole dialog and its first paint), so
+// that a ratio above the goal can be traced to the part that costs.
+#include "app/AboutDialog.h"
+#include "app/HelpDialog.h"
 #include "app/JorDialog.h"
 #include "app/Translation.h"
 #include "model/CupsPpd.h"
 #include "profiles/SettingsStore.h"
 #include "support/CupsTestBed.h"
 #include "support/TestUserDir.h"
+#include "tabs/BookletTab.h"
+#include "tabs/FinishingTab.h"
+#include "tabs/GeneralTab.h"
+#include "tabs/ImagingTab.h"
+#include "tabs/JobTab.h"
+#include "tabs/NWDTab.h"
+#include "tabs/PrinterTab.h"
+#include "tabs/PublishingTab.h"
+#include "tabs/WatermarkTab.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -34,6 +54,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -45,6 +66,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -144,6 +166,88 @@ int runPanelChild(int argc, char **argv)
     return app.exec();
 }
 
+// The parts of the main dialog, each built on its own and timed (ms).
+int runPartsChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    Tab::allowTabsWithoutDialog(true);
+    QWidget holder;
+    QString line = QStringLiteral("parts ");
+    const auto part = [&](const char *name, const std::function<void()> &build) {
+        QElapsedTimer timer;
+        timer.start();
+        build();
+        line += QStringLiteral("%1=%2 ").arg(QLatin1String(name)).arg(timer.nsecsElapsed() / 1e6, 0, 'f', 3);
+    };
+    part("PrinterTab", [&] { new PrinterTab(&holder); });
+    part("GeneralTab", [&] { new GeneralTab(&holder); });
+    part("BookletTab", [&] { new BookletTab(&holder); });
+    part("FinishingTab", [&] { new FinishingTab(&holder); });
+    part("ImagingTab", [&] { new ImagingTab(&holder); });
+    part("PublishingTab", [&] { new PublishingTab(&holder); });
+    part("JobTab", [&] { new JobTab(&holder); });
+    part("WatermarkTab", [&] { new WatermarkTab(&holder); });
+    part("NWDTab", [&] { new NWDTab(&holder); });
+    part("AboutDialog", [&] { new AboutDialog(&holder); });
+    part("HelpDialog", [&] { new HelpDialog(&holder); });
+    Tab::allowTabsWithoutDialog(false);
+    JorDialog *dialog = nullptr;
+    part("JorDialog", [&] { dialog = new JorDialog; });
+    part("show+paint", [&] {
+        dialog->show();
+        dialog->repaint();
+    });
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+    _exit(0);
+}
+
+// A private X server for the children, on the first free display number
+// from :150 on; stopped with this object.
+struct Xvfb {
+    QProcess process;
+    QString display;
+    bool start()
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (program.isEmpty())
+            return false;
+        for (int n = 150; n < 200; ++n) {
+            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
+                || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+                continue;
+            process.start(program, {QStringLiteral(":%1").arg(n), QStringLiteral("-nolisten"),
+                                    QStringLiteral("tcp"), QStringLiteral("-screen"),
+                                    QStringLiteral("0"), QStringLiteral("1280x1024x24")});
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < 5000 && process.state() != QProcess::NotRunning) {
+                if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
+                    display = QStringLiteral(":%1").arg(n);
+                    return true;
+                }
+                process.waitForFinished(20);
+            }
+            if (process.state() != QProcess::NotRunning) {
+                process.kill();
+                process.waitForFinished(1000);
+            }
+        }
+        return false;
+    }
+    ~Xvfb()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.terminate();
+            if (!process.waitForFinished(2000)) {
+                process.kill();
+                process.waitForFinished(1000);
+            }
+        }
+    }
+};
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -221,15 +325,26 @@ int main(int argc, char **argv)
         return runBareChild(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--child-panel") == 0)
         return runPanelChild(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--child-parts") == 0)
+        return runPartsChild(argc, argv);
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
     const int queues = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 11;
     if (geteuid() == 0) {
         std::fprintf(stderr, "run as an ordinary user (runuser -u printdeck-test -- ...)\n");
         return 1;
+    }
+    // Where users feel it: on an X server (a private Xvfb), unless
+    // QT_QPA_PLATFORM names a platform; without Xvfb, offscreen.
+    Xvfb xvfb;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        if (xvfb.start()) {
+            qputenv("QT_QPA_PLATFORM", "xcb");
+            qputenv("DISPLAY", xvfb.display.toLocal8Bit());
+        } else {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
     }
 
     // A private HOME (the children's font cache and settings) and per-user
@@ -280,13 +395,38 @@ int main(int argc, char **argv)
         bareWall.push_back(run.wallMs);
     for (const Run &run : panel)
         panelWall.push_back(run.wallMs);
-    std::printf("%d queues of %s installed, %d runs; process start to the window shown\n", queues,
-                "jorvane-color-finisher.ppd", runs);
+    std::printf("%d queues of %s installed, %d runs, platform %s; process start to the window shown\n",
+                queues, "jorvane-color-finisher.ppd", runs, qgetenv("QT_QPA_PLATFORM").constData());
     printKind("bare dialog, table from one cupsGetDests", bare);
     printKind("panel: main dialog", panel);
     std::printf("ratio: median %.2f, min %.2f (goal <= 1.5)\n", median(panelWall) / median(bareWall),
                 *std::min_element(panelWall.begin(), panelWall.end())
                     / *std::min_element(bareWall.begin(), bareWall.end()));
+
+    // The parts, each on its own.
+    std::map<std::string, std::vector<double>> parts;
+    std::vector<std::string> order;
+    for (int i = 0; i < runs; ++i) {
+        QProcess child;
+        child.start(self, {QStringLiteral("--child-parts")}, QIODevice::ReadOnly);
+        child.waitForFinished(60000);
+        const QByteArray out = child.readAllStandardOutput().trimmed();
+        const QList<QByteArray> words = out.split(' ');
+        if (words.value(0) != "parts") {
+            std::fprintf(stderr, "the parts child failed:\n%s\n", child.readAllStandardError().constData());
+            return 1;
+        }
+        for (const QByteArray &word : words.mid(1)) {
+            const int eq = word.indexOf('=');
+            const std::string name = word.left(eq).toStdString();
+            if (!parts.count(name))
+                order.push_back(name);
+            parts[name].push_back(word.mid(eq + 1).toDouble());
+        }
+    }
+    std::printf("parts of the main dialog, each built on its own (medians):\n");
+    for (const std::string &name : order)
+        std::printf("  %-16s %8.2f ms\n", name.c_str(), median(parts[name]));
     std::fflush(stdout);
     bed.stop();
     return 0;
