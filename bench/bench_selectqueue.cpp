@@ -195,12 +195,9 @@ int main(int argc, char **argv)
     for (int i = 0; i < runs; ++i) {
         const QString name = currentModel->printerName();
         model.push_back(timeMs([&] {
-            cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(),
-                                                 nullptr);
             const QueuePpd ppd(name.toUtf8().constData());
             OptionModel fresh;
             fresh.loadFromPpd(ppd.get());
-            cupsFreeDests(1, dest);
         }));
         changing.push_back(timeMs([&] {
             for (Tab *tab : tabs)
@@ -217,7 +214,7 @@ int main(int argc, char **argv)
         }));
     }
     std::printf("stages, each on its own:\n");
-    printLine("model: cupsGetNamedDest + QueuePpd + loadFromPpd", model, floor);
+    printLine("model: QueuePpd + loadFromPpd", model, floor);
     printLine("printerChanging of every tab", changing, floor);
     printLine("profileChanged (every other tab reloaded)", reloadAll, floor);
     printLine("Printer tab reload", printerReload, floor);
