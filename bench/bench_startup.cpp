@@ -58,6 +58,7 @@
 #include <QStyleFactory>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -69,6 +70,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -255,16 +257,40 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
+// CPU time so far of this process, of its reaped children (lpstat, the
+// started children) and of the scheduler (read from /proc; its clock ticks
+// are coarse, so it is read after a pause and summed over the runs). On a
+// machine busy with other work the wall-clock time mostly measures the
+// competition; the CPU time stays meaningful.
+double cpuMs(qint64 cupsdPid)
+{
+    const auto ms = [](const timeval &tv) { return tv.tv_sec * 1e3 + tv.tv_usec / 1e3; };
+    rusage self{}, children{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    double total = ms(self.ru_utime) + ms(self.ru_stime) + ms(children.ru_utime) + ms(children.ru_stime);
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(cupsdPid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 12)
+            total += (fields.at(11).toDouble() + fields.at(12).toDouble()) * 1e3 / sysconf(_SC_CLK_TCK);
+    }
+    return total;
+}
+
 struct Run {
     double wallMs = -1;                 // start of the child to its line
+    double cpuMs = 0;                   // the child's CPU time and cupsd's
     std::map<std::string, double> stages; // the child's own figures
 };
 
 // Starts this program as a child of the given kind and times it; wallMs
 // stays negative when the child did not report.
-Run runChild(const QString &program, const QString &kind)
+Run runChild(const QString &program, const QString &kind, qint64 cupsdPid)
 {
     Run run;
+    const double cpuBefore = cpuMs(cupsdPid);
     QProcess child;
     child.setProgram(program);
     child.setArguments({kind});
@@ -283,6 +309,8 @@ Run runChild(const QString &program, const QString &kind)
         child.kill();
         child.waitForFinished(1000);
     }
+    QThread::msleep(30);
+    run.cpuMs = cpuMs(cupsdPid) - cpuBefore;
     const QList<QByteArray> words = out.left(out.indexOf('\n')).split(' ');
     if (words.value(0) != "shown") {
         run.wallMs = -1;
@@ -298,6 +326,14 @@ Run runChild(const QString &program, const QString &kind)
     return run;
 }
 
+double meanCpu(const std::vector<Run> &runs)
+{
+    double sum = 0;
+    for (const Run &run : runs)
+        sum += run.cpuMs;
+    return sum / runs.size();
+}
+
 void printKind(const char *what, const std::vector<Run> &runs)
 {
     std::vector<double> wall;
@@ -307,8 +343,8 @@ void printKind(const char *what, const std::vector<Run> &runs)
         for (const auto &s : run.stages)
             stages[s.first].push_back(s.second);
     }
-    std::printf("%-44s median %8.2f ms  min %8.2f ms\n", what, median(wall),
-                *std::min_element(wall.begin(), wall.end()));
+    std::printf("%-44s median %8.2f ms  min %8.2f ms  CPU %8.2f ms (mean)\n", what, median(wall),
+                *std::min_element(wall.begin(), wall.end()), meanCpu(runs));
     std::printf("  inside the child, medians since its main():");
     for (const char *name : {"app", "dialog", "shown"})
         if (stages.count(name))
@@ -375,7 +411,7 @@ int main(int argc, char **argv)
     const QString kinds[2] = {QStringLiteral("--child-bare"), QStringLiteral("--child-panel")};
     // Warm-up: the font cache of the private HOME, the page cache.
     for (const QString &kind : kinds)
-        if (runChild(self, kind).wallMs < 0)
+        if (runChild(self, kind, bed.cupsdPid()).wallMs < 0)
             return 1;
 
     std::vector<Run> bare, panel;
@@ -384,7 +420,7 @@ int main(int argc, char **argv)
         // the other.
         for (int k = 0; k < 2; ++k) {
             const int which = (i + k) % 2;
-            const Run run = runChild(self, kinds[which]);
+            const Run run = runChild(self, kinds[which], bed.cupsdPid());
             if (run.wallMs < 0)
                 return 1;
             (which ? panel : bare).push_back(run);
@@ -399,6 +435,7 @@ int main(int argc, char **argv)
                 queues, "jorvane-color-finisher.ppd", runs, qgetenv("QT_QPA_PLATFORM").constData());
     printKind("bare dialog, table from one cupsGetDests", bare);
     printKind("panel: main dialog", panel);
+    std::printf("CPU (the child, its children and cupsd): ratio %.2f\n", meanCpu(panel) / meanCpu(bare));
     std::printf("ratio: median %.2f, min %.2f (goal <= 1.5)\n", median(panelWall) / median(bareWall),
                 *std::min_element(panelWall.begin(), panelWall.end())
                     / *std::min_element(bareWall.begin(), bareWall.end()));
