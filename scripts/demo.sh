@@ -97,6 +97,7 @@ clean() {
     say "removed $stage_root/ (the demo stages and builds)"
   fi
   rm -rf "$src/build/demo-screenshots"
+  rmdir "$src/build" 2>/dev/null || true
   say "clean: nothing of the demo is left"
 }
 
@@ -203,11 +204,18 @@ if [ "$(id -u)" = 0 ]; then
     PRINTDECK_DEMO_PREBUILT="${PRINTDECK_DEMO_PREBUILT:-}" \
     bash "$stage/src/scripts/demo.sh" || status=$?
 
-  # Screenshots go to the checkout, where the user finds them.
+  # Screenshots go to the checkout, where the user finds them, owned by
+  # the checkout's owner (a build/ made here must not stop their builds).
   if [ -s "$shots/01-main-dialog.png" ]; then
     out=${PRINTDECK_DEMO_OUT:-$src/build/demo-screenshots}
+    made_build=false
+    [ -e "$src/build" ] || made_build=true
     if mkdir -p "$out" 2>/dev/null && cp "$shots"/*.png "$out"/ 2>/dev/null; then
       rm -rf "$shots"
+      chown --reference="$src" "$out" "$out"/*.png 2>/dev/null || true
+      if $made_build && [ -d "$src/build" ]; then
+        chown --reference="$src" "$src/build" 2>/dev/null || true
+      fi
     else
       out=$shots
     fi
