@@ -70,6 +70,10 @@ JorDialog::JorDialog(QWidget *parent)
     QPalette pal = palette();
     pal.setBrush(QPalette::All, QPalette::Window, QBrush(QPixmap(QStringLiteral(":/icons/background"))));
     setPalette(pal);
+    // Style sheets are set before the widgets they style exist: set on a
+    // filled dialog or tab widget, a sheet polishes every widget under it
+    // once more, which is most of the cost of opening the dialog.
+    setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
 
     // The tab widget comes first so that addTab can place every tab in it
     // as it is created.
@@ -77,6 +81,7 @@ JorDialog::JorDialog(QWidget *parent)
     tabWidget->setAccessibleName(QStringLiteral("tabWidgetMain"));
     tabWidget->setTabPosition(QTabWidget::West);
     tabWidget->setIconSize(QSize(30, 30));
+    tabWidget->applyLook();
     sharedTabs = new QList<Tab *>;
 
     printerTab = new PrinterTab(this);
@@ -140,7 +145,6 @@ JorDialog::JorDialog(QWidget *parent)
     aboutButton->setFixedWidth(100);
     makeButtonPassive(aboutButton);
     connect(aboutButton, &QPushButton::clicked, aboutDialog, &AboutDialog::exec);
-    setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
 
     grid->addWidget(tabWidget, 1, 1, 1, 8);
     grid->addWidget(saveAsButton, 2, 6, 1, 2, Qt::AlignRight);
@@ -152,7 +156,6 @@ JorDialog::JorDialog(QWidget *parent)
 
     setWindowTitle(tr("Printdeck"));
 
-    tabWidget->applyLook();
     buttonBox->button(QDialogButtonBox::Ok)->clearFocus();
     constraintPassDepth = 0;
 }

@@ -110,6 +110,8 @@ int main(int argc, char **argv)
         }
     }
 
+    // The table alone, without the main dialog around it.
+    Tab::allowTabsWithoutDialog(true);
     QWidget parent;
     auto *tab = new PrinterTab(&parent);  // construction builds the table once (warm-up)
     if (tab->table()->rowCount() != queues) {

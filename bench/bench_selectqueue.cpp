@@ -29,10 +29,12 @@
 #include <QFileInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -76,6 +78,28 @@ bool selectionFloor(const QByteArray &queue)
     const int count = cupsGetDests(&dests);
     cupsFreeDests(count, dests);
     return count > 0;
+}
+
+// CPU time so far of this process, of its reaped children (lpstat, the
+// started children) and of the scheduler (read from /proc; its clock ticks
+// are coarse, so it is read after a pause and summed over the runs). On a
+// machine busy with other work the wall-clock time mostly measures the
+// competition; the CPU time stays meaningful.
+double cpuMs(qint64 cupsdPid)
+{
+    const auto ms = [](const timeval &tv) { return tv.tv_sec * 1e3 + tv.tv_usec / 1e3; };
+    rusage self{}, children{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    double total = ms(self.ru_utime) + ms(self.ru_stime) + ms(children.ru_utime) + ms(children.ru_stime);
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(cupsdPid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 12)
+            total += (fields.at(11).toDouble() + fields.at(12).toDouble()) * 1e3 / sysconf(_SC_CLK_TCK);
+    }
+    return total;
 }
 
 int rowOf(QTableWidget *table, const QString &queue)
@@ -167,10 +191,18 @@ int main(int argc, char **argv)
         return 1;
 
     std::vector<double> floorMs, selectMs;
+    double floorCpu = 0, selectCpu = 0;
+    const qint64 cupsd = bed.cupsdPid();
     for (int i = 0; i < runs; ++i) {
         const int which = i % 2 ? 1 : 0; // Q01 is selected after the warm-up
+        double cpu = cpuMs(cupsd);
         floorMs.push_back(timeMs([&] { selectionFloor(names[which].toUtf8()); }));
+        QThread::msleep(30);
+        floorCpu += cpuMs(cupsd) - cpu;
+        cpu = cpuMs(cupsd);
         selectMs.push_back(timeMs([&] { select(which); }));
+        QThread::msleep(30);
+        selectCpu += cpuMs(cupsd) - cpu;
         if (!currentModel || currentModel->printerName() != names[which]) {
             std::fprintf(stderr, "queue %s was not selected\n", qPrintable(names[which]));
             return 1;
@@ -184,6 +216,8 @@ int main(int argc, char **argv)
                 "median %8.2f ms  min %8.2f ms\n", floor, minimum(floorMs));
     std::printf("queue selection in the shown dialog                          : "
                 "median %8.2f ms  min %8.2f ms\n", selection, minimum(selectMs));
+    std::printf("CPU time (this process, lpstat and cupsd), mean: floor %.2f ms, selection %.2f ms, "
+                "ratio %.2f\n", floorCpu / runs, selectCpu / runs, selectCpu / floorCpu);
     std::printf("ratio: median %.2f, min %.2f (goal <= 2)\n", selection / floor,
                 minimum(selectMs) / minimum(floorMs));
 
@@ -195,12 +229,9 @@ int main(int argc, char **argv)
     for (int i = 0; i < runs; ++i) {
         const QString name = currentModel->printerName();
         model.push_back(timeMs([&] {
-            cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(),
-                                                 nullptr);
             const QueuePpd ppd(name.toUtf8().constData());
             OptionModel fresh;
             fresh.loadFromPpd(ppd.get());
-            cupsFreeDests(1, dest);
         }));
         changing.push_back(timeMs([&] {
             for (Tab *tab : tabs)
@@ -217,7 +248,7 @@ int main(int argc, char **argv)
         }));
     }
     std::printf("stages, each on its own:\n");
-    printLine("model: cupsGetNamedDest + QueuePpd + loadFromPpd", model, floor);
+    printLine("model: QueuePpd + loadFromPpd", model, floor);
     printLine("printerChanging of every tab", changing, floor);
     printLine("profileChanged (every other tab reloaded)", reloadAll, floor);
     printLine("Printer tab reload", printerReload, floor);

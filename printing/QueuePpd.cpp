@@ -6,6 +6,8 @@
 
 QueuePpd::QueuePpd(const char *queue)
 {
+    if (!queue || !*queue)
+        return;
     const char *fetched = cupsGetPPD(queue);
     if (!fetched)
         return;

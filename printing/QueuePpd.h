@@ -3,7 +3,9 @@
 
 // The PPD of a CUPS queue as libcups hands it out now: cupsGetPPD fetches
 // a temporary copy, which is opened and removed again at once (the PPD is
-// read whole while it is opened). Closed when the object goes.
+// read whole while it is opened). Closed when the object goes. Fetching
+// asks the server for the queue first: a queue it does not know (or a null
+// or empty name) gives no PPD.
 class QueuePpd {
 public:
     explicit QueuePpd(const char *queue);

@@ -8,7 +8,9 @@
 # made from its *ModelName the way the panel makes it from a profile's model
 # line: blanks become "_", "_JPDL" and "_JPSL" are dropped, "B/W" becomes
 # "Monochrome" and "ZE/VELD" becomes "ZE". Files of other makers are skipped.
-# A file already there with the same content is left alone.
+# A file already there with the same content is left alone. With
+# PRINTDECK_MODEL_PPD_MANIFEST set, the path of every file that was not
+# there before is appended to that file.
 set -euo pipefail
 
 dir=${PRINTDECK_MODEL_PPD_DIR:-/usr/share/jorvane/ppd9.1}
@@ -30,5 +32,10 @@ for ppd in "$@"; do
   if [ -f "$target" ] && cmp -s "$ppd" "$target"; then
     continue
   fi
+  new=false
+  [ -e "$target" ] || new=true
   install -m 0644 "$ppd" "$target"
+  if $new && [ -n "${PRINTDECK_MODEL_PPD_MANIFEST:-}" ]; then
+    printf '%s\n' "$target" >>"$PRINTDECK_MODEL_PPD_MANIFEST"
+  fi
 done

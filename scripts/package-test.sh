@@ -23,6 +23,13 @@ user_dir=/usr/share/jorvane/$test_user
 export DEBIAN_FRONTEND=noninteractive
 
 [ "$(id -u)" = 0 ] || { echo "package-test: must run as root" >&2; exit 1; }
+build_arg=''
+if [ $# -ge 1 ]; then
+  build_arg=$(cd "$1" && pwd) || { echo "package-test: no such directory: $1" >&2; exit 1; }
+fi
+# The checkout may lie where the users the steps below run as cannot enter
+# (a clone under /root): none of them needs the current directory.
+cd /
 id "$test_user" >/dev/null 2>&1 || useradd --create-home --shell /bin/bash "$test_user"
 test_home=$(getent passwd "$test_user" | cut -d: -f6)
 
@@ -107,8 +114,8 @@ if installed; then
 fi
 
 # --- build -----------------------------------------------------------------
-if [ $# -ge 1 ]; then
-  build=$(cd "$1" && pwd)
+if [ -n "$build_arg" ]; then
+  build=$build_arg
   [ -f "$build/CPackConfig.cmake" ] || die "$build is not a configured Printdeck build directory"
 else
   build=$src/build/package

@@ -9,11 +9,35 @@
 # Started as root (as CI does), it creates the unprivileged user
 # "printdeck-test", copies the source tree to a place that user can read,
 # and runs the build and the suite as that user: the panel refuses to run
-# as root.
+# as root. Then it runs the headless demo (scripts/demo.sh) from the same
+# checkout with the suite's build and a demo user of its own, and removes
+# it again with "demo.sh --clean".
+#
+# Both commands must work from any checkout, also from one the test user
+# cannot enter (a clone under /root) and from one with blanks in its path.
+# So as root this script first copies the checkout into such a directory
+# and runs itself from there, with that directory as the current one; the
+# copy the suite is built and run in has a blank in its path as well.
 set -euo pipefail
 
 src=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 test_user=printdeck-test
+
+if [ "$(id -u)" = 0 ] && [ -z "${PRINTDECK_TEST_FROM_COPY:-}" ]; then
+  probe=$(mktemp -d "${TMPDIR:-/tmp}/printdeck checkout.XXXXXX")  # mode 0700, root's
+  trap 'cd / && rm -rf "$probe"' EXIT
+  trap 'exit 129' HUP
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  mkdir "$probe/a checkout"
+  tar -C "$src" --exclude=./build --exclude='./build-*' --exclude=./.git -cf - . \
+    | tar -C "$probe/a checkout" -xf -
+  cd "$probe/a checkout"
+  echo "== from a copy of the checkout in $probe/a checkout (not readable by $test_user) =="
+  status=0
+  PRINTDECK_TEST_FROM_COPY=1 bash "./scripts/test.sh" || status=$?
+  exit $status
+fi
 
 bash "$src/scripts/setup.sh"
 
@@ -30,13 +54,14 @@ if [ "$(id -u)" = 0 ]; then
   bash "$src/scripts/install-model-ppds.sh" "$src"/scripts/demo/*.ppd
 
   stage=/var/tmp/printdeck-test
-  mkdir -p "$stage/src"
-  chown "$test_user:" "$stage" "$stage/src"
+  tree="$stage/source tree"
+  mkdir -p "$tree"
+  chown "$test_user:" "$stage" "$tree"
   # Fresh copy of the sources (the build directories under it are kept so
   # that a second run is incremental).
-  find "$stage/src" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} +
-  tar -C "$src" --exclude='./build' --exclude='./build-*' --exclude='./.git' -cf - . | tar -C "$stage/src" -xf -
-  chown -R "$test_user:" "$stage/src"
+  find "$tree" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} +
+  tar -C "$src" --exclude='./build' --exclude='./build-*' --exclude='./.git' -cf - . | tar -C "$tree" -xf -
+  chown -R "$test_user:" "$tree"
 
   # A temporary root password and a sudo rule for the root-authorization
   # tests; both are undone when this script ends, also on failure or
@@ -60,20 +85,28 @@ if [ "$(id -u)" = 0 ]; then
 
   home=$(getent passwd "$test_user" | cut -d: -f6)
   set +e
-  runuser -u "$test_user" -- env -i \
-    HOME="$home" USER="$test_user" LOGNAME="$test_user" \
-    PATH="/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin" \
-    LANG=C.UTF-8 CI="${CI:-}" \
-    bash "$stage/src/scripts/test.sh"
+  (
+    cd "$tree" &&
+    runuser -u "$test_user" -- env -i \
+      HOME="$home" USER="$test_user" LOGNAME="$test_user" \
+      PATH="/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin" \
+      LANG=C.UTF-8 CI="${CI:-}" \
+      bash "$tree/scripts/test.sh"
+  )
   rc=$?
   # The Debian package, built from the suite's normal build, installed,
   # run and purged again.
   echo "== Debian package =="
-  bash "$src/scripts/package-test.sh" "$stage/src/build/test"
+  bash "$src/scripts/package-test.sh" "$tree/build/test"
   package_rc=$?
+  # The demo as README gives it, headless, with the suite's build.
+  echo "== demo =="
+  bash "$src/scripts/demo-test.sh" "$tree/build/test"
+  demo_rc=$?
   set -e
   [ $rc -ne 0 ] && exit $rc
-  exit $package_rc
+  [ $package_rc -ne 0 ] && exit $package_rc
+  exit $demo_rc
 fi
 
 build=${PRINTDECK_BUILD_ROOT:-$src/build}

@@ -148,7 +148,16 @@ void PrinterTab::connectCheckBox(QCheckBox *checkBox)
 
 void PrinterTab::printerChanging()
 {
-    printerTable->setHorizontalHeaderLabels({tr("Printers"), tr("Destination"), tr("Status")});
+    // Header items are replaced (and the header laid out again) only when
+    // a text differs.
+    const QStringList headers{tr("Printers"), tr("Destination"), tr("Status")};
+    for (int column = 0; column < headers.size(); ++column) {
+        const QTableWidgetItem *header = printerTable->horizontalHeaderItem(column);
+        if (!header || header->text() != headers.at(column)) {
+            printerTable->setHorizontalHeaderLabels(headers);
+            break;
+        }
+    }
     tabTitle = tr("Printer");
 
     // The status column is refreshed by one lpstat run that goes on while
@@ -266,6 +275,7 @@ void PrinterTab::removeInstalledControls()
     optionControls.clear();
     optionLabels.clear();
     savedInstalledValues.clear();
+    installedLayout.clear();
     optionRow = 0;
 }
 
@@ -283,11 +293,31 @@ void PrinterTab::buildInstalledOptions()
 {
     if (!currentModel)
         return;
-    removeInstalledControls();
+    const QList<jOption *> options = currentModel->installableOptions();
+    // Which controls the options need, in order: the kind, key and text of
+    // each.
+    QStringList layout;
+    for (jOption *option : options) {
+        const bool check = option->hasChoice(QStringLiteral("False"))
+                           && option->hasChoice(QStringLiteral("True"));
+        layout << (check ? QStringLiteral("chkBx") : QStringLiteral("cmbBx")) + option->key()
+                      + QLatin1Char('\n') + option->text();
+    }
     optionsArea->setFrameShape(QFrame::StyledPanel);
+    if (!optionControls.isEmpty() && layout == installedLayout) {
+        // A queue with the same installable options (another queue of the
+        // same model, typically): the controls shown are kept, and reload
+        // fills them from the new model as it fills new ones. Only the
+        // rich-text format a conflict mark gave a caption is undone.
+        for (QWidget *caption : qAsConst(optionLabels))
+            if (auto *label = qobject_cast<QLabel *>(caption))
+                label->setTextFormat(Qt::AutoText);
+        return;
+    }
+    removeInstalledControls();
+    installedLayout = layout;
 
     QWidget *holder = optionsGrid->parentWidget();
-    const QList<jOption *> options = currentModel->installableOptions();
     for (jOption *option : options) {
         const QString key = option->key();
         if (option->hasChoice(QStringLiteral("False")) && option->hasChoice(QStringLiteral("True"))) {
@@ -393,22 +423,17 @@ void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_coll
         if (QTableWidgetItem *item = printerTable->item(row, 0))
             name = item->text();
 
-    cups_dest_t *dest = nullptr;
-    if (!name.isEmpty())
-        dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
-
-    if (dest) {
-        setCurrentModel(nullptr);
-        const QueuePpd ppd(name.toUtf8().constData());
-        if (ppd.get()) {
-            auto *model = new OptionModel;
-            model->loadFromPpd(ppd.get());
-            model->setPrinterName(name);
-            setCurrentModel(model);
-        }
-        cupsFreeDests(1, dest);
+    // Fetching the PPD asks the server for the queue: a queue it no longer
+    // knows has no PPD. The selection asks for the destination list only
+    // once, in the dialog's printers check at the end of its conflict run.
+    setCurrentModel(nullptr);
+    const QueuePpd ppd(name.isEmpty() ? nullptr : name.toUtf8().constData());
+    if (ppd.get()) {
+        auto *model = new OptionModel;
+        model->loadFromPpd(ppd.get());
+        model->setPrinterName(name);
+        setCurrentModel(model);
     } else {
-        setCurrentModel(nullptr);
         optionsArea->setFrameShape(QFrame::NoFrame);
     }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 
@@ -63,6 +64,8 @@ private:
     QGridLayout *optionsGrid = nullptr;
     int optionRow = 0;
     QHash<QString, QString> savedInstalledValues;
+    // The kind, key and text of each installable-option control shown.
+    QStringList installedLayout;
     bool m_installedOptionsChanged = false;
     // Controls taken out of the section, freed on the next rebuild.
     QList<QPointer<QWidget>> retiredControls;

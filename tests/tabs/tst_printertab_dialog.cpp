@@ -51,6 +51,7 @@ private slots:
     void otherQueueAddedKeepsSelectionSilently();
     void selectedQueueRemovedClearsSelection();
     void changeWithoutSelectionIsReported();
+    void sameOptionsKeepControlsWithNewValues();
 
 private:
     QTableWidget *table() const { return dialog->printerTabPtr()->table(); }
@@ -198,4 +199,51 @@ void TestPrinterTabDialog::changeWithoutSelectionIsReported()
 }
 
 QTEST_MAIN(TestPrinterTabDialog)
+void TestPrinterTabDialog::sameOptionsKeepControlsWithNewValues()
+{
+    // A second queue of the colour model whose PPD has other installable
+    // defaults: its selection keeps the controls shown but fills them with
+    // its own values; a queue of another model replaces them.
+    QVERIFY2(bed.addFixtureQueue("JColor2", "jorvane-color-finisher.ppd"), qPrintable(bed.lastError()));
+    QVERIFY2(bed.runTool("lpadmin", {"-p", "JColor2", "-o", "Option18=Sorter", "-o", "Option8=False"}),
+             qPrintable(bed.lastError()));
+    dialog = std::make_unique<JorDialog>();
+    dialog->show();
+    MessageCatcher catcher;
+    PrinterTab *tab = dialog->printerTabPtr();
+
+    QVERIFY(select("JColor"));
+    QPointer<QCheckBox> hardDisk = findByName<QCheckBox>(tab, "chkBxOption8");
+    QPointer<ComboBoxEx> finisher = findByName<ComboBoxEx>(tab, "cmbBxOption18");
+    QVERIFY(hardDisk && finisher);
+    QVERIFY(hardDisk->isChecked());
+    QCOMPARE(finisher->currentText(), QStringLiteral("Stacker A"));
+    hardDisk->click();
+    QVERIFY(tab->installedOptionsChanged());
+
+    QVERIFY(select("JColor2"));
+    QCOMPARE(findByName<QCheckBox>(tab, "chkBxOption8"), hardDisk.data());
+    QCOMPARE(findByName<ComboBoxEx>(tab, "cmbBxOption18"), finisher.data());
+    QVERIFY(!hardDisk->isChecked());
+    QCOMPARE(finisher->currentText(), QStringLiteral("Sorter"));
+    QCOMPARE(itemTexts(finisher), QStringList({"Not installed", "Stacker A", "Stacker B", "Sorter"}));
+    QVERIFY(!tab->installedOptionsChanged());
+    QVERIFY(!findByName<QLabel>(tab, "lblRootWarning")->isVisible());
+    // Their changes reach the new model and the root warning as before.
+    finisher->setCurrentIndex(finisher->findText("Stacker B"));
+    QCOMPARE(currentModel->findOption("Option18")->markedChoice()->key(), QStringLiteral("StackerB"));
+    QVERIFY(tab->installedOptionsChanged());
+
+    QVERIFY(select("JMono"));
+    QVERIFY(tab->controls().isEmpty());
+    QVERIFY(select("JColor"));
+    auto *fresh = findByName<ComboBoxEx>(tab, "cmbBxOption18");
+    QVERIFY(fresh);
+    QCOMPARE(fresh->currentText(), QStringLiteral("Stacker A"));
+    QCOMPARE(itemTexts(fresh), QStringList({"Not installed", "Stacker A", "Stacker B", "Sorter"}));
+    QVERIFY2(catcher.messages.isEmpty(), qPrintable(catcher.names().join(' ')));
+    dialog.reset();
+    QVERIFY(bed.removeQueue("JColor2"));
+}
+
 #include "tst_printertab_dialog.moc"
