@@ -32,14 +32,17 @@ public:
     void setChecked(bool checked);
 
     // Runs after the attached combo boxes have been filled: removes each
-    // combo's off item; a combo left with nothing but its off item, or no
-    // combo offering anything, disables and unchecks the whole button; an
-    // unchecked button disables its attached controls.
+    // combo's off item, so that the lists show only the choices of the
+    // feature switched on. A button whose feature is not offered ends
+    // disabled and unchecked; an unchecked button disables its attached
+    // controls. The detail lists never decide whether the feature is
+    // offered: a list may be missing or hold only its off choice.
     void prepareAttached();
-    // Whether the last prepareAttached() found that the feature has no "on"
-    // choice: the button stays disabled and unchecked until the next
-    // prepareAttached().
-    bool hasNoChoices() const { return noChoices; }
+    // Whether the printer offers the feature at all (the tab decides, see
+    // Tab::featureOffered). A button whose feature is not offered stays
+    // disabled and unchecked until the answer changes.
+    void setFeatureOffered(bool offered) { featureOffered = offered; }
+    bool isFeatureOffered() const { return featureOffered; }
 
     QPushButton *picture() const { return pictureButton; }
     QCheckBox *box() const { return checkBox; }
@@ -54,7 +57,7 @@ public slots:
     void set_enabled(bool toggle);
 
 private:
-    bool noChoices = false;
+    bool featureOffered = true;
     void build(const QString &text, const QIcon &icon);
 
     QPushButton *pictureButton;

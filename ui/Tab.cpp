@@ -358,8 +358,16 @@ void Tab::loadControls()
             }
         }
     }
-    for (JorCheckBoxButton *button : qAsConst(checkBoxButtons))
+    for (JorCheckBoxButton *button : qAsConst(checkBoxButtons)) {
+        button->setFeatureOffered(featureOffered(button));
         button->prepareAttached();
+    }
+}
+
+bool Tab::featureOffered(JorCheckBoxButton *button)
+{
+    Q_UNUSED(button);
+    return true;
 }
 
 void Tab::fillComboBox(ComboBoxEx *comboBox, jOption *option)
@@ -586,9 +594,9 @@ bool Tab::enableOptionsForCheckBoxButton(JorCheckBoxButton *checkbox_button, jOp
     const bool offConstrained = off && off->isConstrained();
     bool changed = false;
     const QSignalBlocker blocker(checkbox_button);
-    // A feature without any "on" choice in its lists stays off, whatever
-    // the rules allow.
-    if (onConstrained || checkbox_button->hasNoChoices()) {
+    // A feature the printer does not offer stays off, whatever the rules
+    // allow.
+    if (onConstrained || !checkbox_button->isFeatureOffered()) {
         const bool wasChecked = checkbox_button->isChecked();
         checkbox_button->setEnabled(false);
         checkbox_button->setChecked(false);

@@ -34,8 +34,10 @@ class jOption;
 // - A JorCheckBoxButton switches a feature; attach() its detail combos
 //   with an off text, the display text of the choice that means "off".
 //   prepareAttached() (run by loadControls) removes that item from each
-//   combo; a button whose combos then offer nothing stays disabled and
-//   unchecked through every pass. While a button is unchecked its combos
+//   combo. Whether the printer offers the feature is featureOffered()'s
+//   answer alone (asked by loadControls); a button whose feature is not
+//   offered stays disabled and unchecked through every pass. While a
+//   button is unchecked its combos
 //   are disabled, their options are marked with the off choice, and
 //   collectOptionValues sends that choice for them ("no_default" keeps the
 //   combo's own value).
@@ -86,6 +88,11 @@ public:
     virtual void markAllOptions();
     virtual void showConstraintMarks();
     virtual void tabDisabled();
+    // Whether the selected printer offers the feature the check-box button
+    // switches (asked for every button by loadControls). The tab decides
+    // by the options that make the feature; the detail lists attached to
+    // the button never take it away. The base offers every feature.
+    virtual bool featureOffered(JorCheckBoxButton *button);
 
     QString tabName();
     void connectControls();
