@@ -78,11 +78,15 @@ private slots:
     void switchingModeClearsBothGroups();
     void storedValuesAreLoaded_data();
     void storedValuesAreLoaded();
-    void okSavesAndCancelKeeps();
+    void cancelRestoresWhatWasShown_data();
+    void cancelRestoresWhatWasShown();
+    void okSavesTheControls();
     void resetStatesClearsSavedValues();
 
     void monoLoadsTypesAndResets();
-    void monoOkAndCancel();
+    void monoCancelRestoresWhatWasShown_data();
+    void monoCancelRestoresWhatWasShown();
+    void monoOk();
 
 private:
     // Writes the settings file the dialogs read from.
@@ -106,6 +110,24 @@ private:
         });
         dialog->exec();
         QVERIFY(ran);
+    }
+
+    // Closes an open dialog without OK, the way the row names.
+    static void closeWithoutOk(QDialog *dialog, QDialogButtonBox *buttons, const QString &how)
+    {
+        if (how == QLatin1String("Cancel"))
+            buttons->button(QDialogButtonBox::Cancel)->click();
+        else if (how == QLatin1String("Escape"))
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->close();
+    }
+    static void closingWays()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("window closed") << "close";
     }
 
     std::unique_ptr<TestUserDir> userDir;
@@ -473,24 +495,53 @@ void TestAdjustmentDialogs::storedValuesAreLoaded()
     QCOMPARE(valueOf(dialog.optionValueList(), "fCaHg"), QStringLiteral("0"));
 }
 
-void TestAdjustmentDialogs::okSavesAndCancelKeeps()
+void TestAdjustmentDialogs::cancelRestoresWhatWasShown_data()
+{
+    closingWays();
+}
+
+// Closing without OK takes back every change: the next Apply sends (and
+// the settings file keeps) what the dialog showed when it opened.
+void TestAdjustmentDialogs::cancelRestoresWhatWasShown()
+{
+    QFETCH(QString, how);
+    adjustmentDialog dialog(nullptr);
+    store({{"Cadj", "True"}, {"CaColorSpace", "0"}, {"HueIndex", "1"}, {"fCaHr", "2.5"}});
+    dialog.loadSettings();
+    const QList<QPair<QString, QString>> before = dialog.optionValueList();
+    QCOMPARE(valueOf(before, "fCaHr"), QStringLiteral("2.5"));
+
+    runModal(&dialog, [&] {
+        dialog.sliderFor("CaHr")->setValue(500);
+        dialog.sliderFor("Cast")->setValue(-300);
+        dialog.balanceButton()->click();
+        dialog.sliderFor("CaYB")->setValue(-375);
+        closeWithoutOk(&dialog, dialog.buttons(), how);
+    });
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.optionValueList(), before);
+    QCOMPARE(dialog.sliderFor("CaHr")->value(), 250);
+    QVERIFY(dialog.hslButton()->isChecked());
+    QCOMPARE(dialog.savedValueList().at(1), qMakePair(QStringLiteral("CaHr"), 2.5));
+    QCOMPARE(markedKey("Cadj"), QStringLiteral("True"));
+    QCOMPARE(markedKey("CaColorSpace"), QStringLiteral("0"));
+
+    // Custom switched off and closed without OK: still on.
+    runModal(&dialog, [&] {
+        dialog.customBox()->setChecked(false);
+        closeWithoutOk(&dialog, dialog.buttons(), how);
+    });
+    QVERIFY(dialog.customBox()->isChecked());
+    QCOMPARE(dialog.optionValueList(), before);
+}
+
+void TestAdjustmentDialogs::okSavesTheControls()
 {
     adjustmentDialog dialog(nullptr);
     store({{"Cadj", "True"}, {"CaColorSpace", "0"}, {"HueIndex", "1"}, {"fCaHr", "2.5"}});
     dialog.loadSettings();
     QSlider *red = dialog.sliderFor("CaHr");
 
-    runModal(&dialog, [&] {
-        red->setValue(500);
-        dialog.buttons()->button(QDialogButtonBox::Cancel)->click();
-    });
-    QVERIFY(!dialog.isVisible());
-    // the controls keep the change until the next opening ...
-    QCOMPARE(red->value(), 500);
-    QCOMPARE(dialog.savedValueList().at(1), qMakePair(QStringLiteral("CaHr"), 2.5));
-    QCOMPARE(markedKey("Cadj"), QStringLiteral("True"));
-
-    // ... which shows the saved values again. OK saves the controls.
     int shownOnOpen = -1;
     runModal(&dialog, [&] {
         shownOnOpen = red->value();
@@ -505,6 +556,7 @@ void TestAdjustmentDialogs::okSavesAndCancelKeeps()
     QCOMPARE(markedKey("CaColorSpace"), QStringLiteral("1"));
     QCOMPARE(dialog.savedValueList().last(), qMakePair(QStringLiteral("CaYB"), -3.75));
     QCOMPARE(dialog.savedValueList().at(1), qMakePair(QStringLiteral("CaHr"), 0.0));
+    QCOMPARE(valueOf(dialog.optionValueList(), "fCaYB"), QStringLiteral("-3.75"));
 
     // Unchecked "Custom" saved: the options are marked off.
     runModal(&dialog, [&] {
@@ -573,18 +625,36 @@ void TestAdjustmentDialogs::monoLoadsTypesAndResets()
     QCOMPARE(dialog.brightnessSliderWidget()->value(), 0);
 }
 
-void TestAdjustmentDialogs::monoOkAndCancel()
+void TestAdjustmentDialogs::monoCancelRestoresWhatWasShown_data()
+{
+    closingWays();
+}
+
+void TestAdjustmentDialogs::monoCancelRestoresWhatWasShown()
+{
+    QFETCH(QString, how);
+    monoDialog dialog(nullptr);
+    store({{"Madj", "True"}, {"fMalt", "3"}});
+    dialog.loadSettings();
+    const QList<QPair<QString, QString>> before = dialog.optionValueList();
+    runModal(&dialog, [&] {
+        dialog.brightnessSliderWidget()->setValue(-90);
+        dialog.contrastSliderWidget()->setValue(45);
+        dialog.customBox()->setChecked(false);
+        closeWithoutOk(&dialog, dialog.buttons(), how);
+    });
+    QCOMPARE(dialog.optionValueList(), before);
+    QVERIFY(dialog.customBox()->isChecked());
+    QCOMPARE(dialog.brightnessSliderWidget()->value(), 30);
+    QCOMPARE(dialog.savedValueList().first(), qMakePair(QStringLiteral("Malt"), 30));
+    QCOMPARE(markedKey("Madj"), QStringLiteral("True"));
+}
+
+void TestAdjustmentDialogs::monoOk()
 {
     monoDialog dialog(nullptr);
     store({{"Madj", "True"}, {"fMalt", "3"}});
     dialog.loadSettings();
-    runModal(&dialog, [&] {
-        dialog.brightnessSliderWidget()->setValue(-90);
-        dialog.buttons()->button(QDialogButtonBox::Cancel)->click();
-    });
-    QCOMPARE(dialog.brightnessSliderWidget()->value(), -90);
-    QCOMPARE(dialog.savedValueList().first(), qMakePair(QStringLiteral("Malt"), 30));
-
     int shownOnOpen = 0;
     runModal(&dialog, [&] {
         shownOnOpen = dialog.brightnessSliderWidget()->value();
@@ -595,6 +665,7 @@ void TestAdjustmentDialogs::monoOkAndCancel()
     QCOMPARE(dialog.savedValueList(),
              (QList<QPair<QString, int>>{{QStringLiteral("Malt"), 30}, {QStringLiteral("Mact"), 45}}));
     QCOMPARE(markedKey("Madj"), QStringLiteral("True"));
+    QCOMPARE(valueOf(dialog.optionValueList(), "Mact"), QStringLiteral("4.0"));
 }
 
 QTEST_MAIN(TestAdjustmentDialogs)
