@@ -11,6 +11,7 @@
 
 #include "app/JorDialog.h"
 #include "app/JorTabWidget.h"
+#include "model/AtomicFile.h"
 #include "model/CupsPpd.h"
 #include "model/ProcessState.h"
 #include "profiles/SettingsStore.h"
@@ -39,6 +40,7 @@ private slots:
 
     void customTextReachesCupsAsTyped_data();
     void customTextReachesCupsAsTyped();
+    void storedControlCharacterRefusedOnApply();
 
 private:
     // What `lpoptions -p QUEUE` prints. It shows each value as it is,
@@ -165,6 +167,31 @@ void TestWatermarkTabCups::customTextReachesCupsAsTyped()
     QCOMPARE(findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxWtxt"))->currentText(), typed);
     QCOMPARE(findByName<QLineEdit>(tab, QStringLiteral("lnEditCustomWatermark"))->text(), typed);
     QCOMPARE(catcher.names(), QStringList{QStringLiteral("msgSettingsApplied")});
+}
+
+// A settings file whose remembered text holds a tab (written by hand, or
+// by another program): Apply refuses it with a message, and neither the
+// queue's lpoptions defaults nor the settings file change.
+void TestWatermarkTabCups::storedControlCharacterRefusedOnApply()
+{
+    const QString queue = QStringLiteral("JWater");
+    // The rows above left their text in the user's lpoptions file.
+    QFile::remove(home.path() + QStringLiteral("/.cups/lpoptions"));
+    const QByteArray settings = "Wren=True;False\nCustomWatermarkStore=Top\tSecret=0 8 3 23 0 0 0\n"
+                                "CustomWatermarkSet=Top\tSecret\n";
+    const QString path = SettingsStore::printerSettingsFilePath(queue);
+    QVERIFY(AtomicFile::write(path, settings));
+    MessageCatcher catcher;
+    QVERIFY(openAndSelect(queue));
+    WatermarkTab *tab = dialog->watermarkTabPtr();
+    QCOMPARE(findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxWtxt"))->currentText(), QStringLiteral("Top\tSecret"));
+
+    QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton);
+    QCOMPARE(catcher.names(), QStringList{QStringLiteral("msgApplyRefused")});
+    QVERIFY(!lpoptionsOutput(queue).contains(QStringLiteral("Wtxt")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), settings);
 }
 
 QTEST_MAIN(TestWatermarkTabCups)
