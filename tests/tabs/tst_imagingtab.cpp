@@ -11,6 +11,7 @@
 #include "support/StoredSettings.h"
 #include "support/TestUserDir.h"
 #include "support/WidgetLookup.h"
+#include "AdjustmentWidgets.h"
 
 #include "app/JorDialog.h"
 #include "app/JorTabWidget.h"
@@ -435,9 +436,9 @@ void TestImagingTab::rasterFilterTakesNoAdjustment()
     ImagingTab *tab = imaging();
     QDialog *opened = openAdjustment([tab](QDialog *) {
         adjustmentDialog *colour = tab->findChild<adjustmentDialog *>();
-        colour->customBox()->setChecked(true);
-        colour->sliderFor("CaHr")->setValue(250);
-        colour->buttons()->button(QDialogButtonBox::Ok)->click();
+        customBox(colour)->setChecked(true);
+        sliderFor(colour, "CaHr")->setValue(250);
+        buttons(colour)->button(QDialogButtonBox::Ok)->click();
     });
     QCOMPARE(opened, static_cast<QDialog *>(tab->findChild<adjustmentDialog *>()));
     QCOMPARE(markedKey("Cadj"), QStringLiteral("True"));
@@ -471,8 +472,8 @@ void TestImagingTab::colourSelectorsFollowEachOther()
 
     // Both adjustments hold saved values.
     reloadFrom({{"Cadj", "True"}, {"CaColorSpace", "0"}, {"fCaHr", "2.5"}, {"Madj", "True"}, {"fMalt", "4"}});
-    QCOMPARE(colour->sliderFor("CaHr")->value(), 250);
-    QCOMPARE(mono->brightnessSliderWidget()->value(), 40);
+    QCOMPARE(sliderFor(colour, "CaHr")->value(), 250);
+    QCOMPARE(brightnessSliderWidget(mono)->value(), 40);
 
     // Black & white on the Basic tab: the Imaging selector follows and the
     // colour adjustment is reset; the monochrome one keeps its values.
@@ -480,9 +481,9 @@ void TestImagingTab::colourSelectorsFollowEachOther()
     QCOMPARE(own->checkedText(), QStringLiteral("Black & white"));
     QCOMPARE(markedKey("ColorModel"), QStringLiteral("Gray"));
     QCOMPARE(markedKey("Cadj"), QStringLiteral("False"));
-    QCOMPARE(colour->sliderFor("CaHr")->value(), 0);
+    QCOMPARE(sliderFor(colour, "CaHr")->value(), 0);
     QCOMPARE(colour->savedValueList().at(1).second, 0.0);
-    QCOMPARE(mono->brightnessSliderWidget()->value(), 40);
+    QCOMPARE(brightnessSliderWidget(mono)->value(), 40);
     QCOMPARE(collected().value("ColorModel"), QStringLiteral("Gray"));
 
     // Full color on the Imaging tab: the Basic selector follows and the
@@ -491,26 +492,26 @@ void TestImagingTab::colourSelectorsFollowEachOther()
     QCOMPARE(general->checkedText(), QStringLiteral("Full color"));
     QCOMPARE(markedKey("ColorModel"), QStringLiteral("CMYK"));
     QCOMPARE(markedKey("Madj"), QStringLiteral("False"));
-    QCOMPARE(mono->brightnessSliderWidget()->value(), 0);
+    QCOMPARE(brightnessSliderWidget(mono)->value(), 0);
     QCOMPARE(collected().value("ColorModel"), QStringLiteral("CMYK"));
 
     // Full color on the Basic tab resets the monochrome adjustment too.
-    mono->customBox()->setChecked(true);
-    mono->brightnessSliderWidget()->setValue(-20);
+    customBox(mono)->setChecked(true);
+    brightnessSliderWidget(mono)->setValue(-20);
     mono->saveSettings();
     click(basic, general, "Full color");
     QCOMPARE(own->checkedText(), QStringLiteral("Full color"));
-    QCOMPARE(mono->brightnessSliderWidget()->value(), 0);
+    QCOMPARE(brightnessSliderWidget(mono)->value(), 0);
 
     // Any other sender resets the colour adjustment and touches no selector.
-    colour->customBox()->setChecked(true);
-    colour->sliderFor("Cast")->setValue(300);
+    customBox(colour)->setChecked(true);
+    sliderFor(colour, "Cast")->setValue(300);
     colour->saveSettings();
     ColourSignalSource other;
     connect(&other, SIGNAL(colorchanged()), dialog.get(), SLOT(toggleColorMode()));
     emit other.colorchanged();
-    QCOMPARE(colour->sliderFor("Cast")->value(), 0);
-    QVERIFY(!colour->customBox()->isChecked());
+    QCOMPARE(sliderFor(colour, "Cast")->value(), 0);
+    QVERIFY(!customBox(colour)->isChecked());
     QCOMPARE(own->checkedText(), QStringLiteral("Full color"));
     QCOMPARE(general->checkedText(), QStringLiteral("Full color"));
 
@@ -527,11 +528,11 @@ void TestImagingTab::adjustmentTravelsThroughApply()
     ImagingTab *tab = imaging();
     openAdjustment([tab](QDialog *) {
         adjustmentDialog *colour = tab->findChild<adjustmentDialog *>();
-        colour->customBox()->setChecked(true);
-        colour->hueBox()->setCurrentIndex(3);
-        colour->lineEditFor("CaHg")->setText("-1.25");
-        colour->sliderFor("Cact")->setValue(300);
-        colour->buttons()->button(QDialogButtonBox::Ok)->click();
+        customBox(colour)->setChecked(true);
+        hueBox(colour)->setCurrentIndex(3);
+        lineEditFor(colour, "CaHg")->setText("-1.25");
+        sliderFor(colour, "Cact")->setValue(300);
+        buttons(colour)->button(QDialogButtonBox::Ok)->click();
     });
     apply();
 
@@ -554,10 +555,10 @@ void TestImagingTab::adjustmentTravelsThroughApply()
     select("IMono");
     select("IColor");
     adjustmentDialog *colour = tab->findChild<adjustmentDialog *>();
-    QVERIFY(colour->customBox()->isChecked());
-    QCOMPARE(colour->hueBox()->currentText(), QStringLiteral("Green"));
-    QCOMPARE(colour->sliderFor("CaHg")->value(), -125);
-    QCOMPARE(colour->sliderFor("Cact")->value(), 300);
+    QVERIFY(customBox(colour)->isChecked());
+    QCOMPARE(hueBox(colour)->currentText(), QStringLiteral("Green"));
+    QCOMPARE(sliderFor(colour, "CaHg")->value(), -125);
+    QCOMPARE(sliderFor(colour, "Cact")->value(), 300);
     QCOMPARE(markedKey("Cadj"), QStringLiteral("True"));
 }
 
@@ -614,9 +615,9 @@ void TestImagingTab::cancelledAdjustmentIsNotApplied()
     QDialog *opened = openAdjustment([](QDialog *dialog) {
         auto *adjustment = qobject_cast<adjustmentDialog *>(dialog);
         QVERIFY(adjustment);
-        adjustment->customBox()->setChecked(true);
-        adjustment->sliderFor("CaHr")->setValue(450);
-        adjustment->buttons()->button(QDialogButtonBox::Cancel)->click();
+        customBox(adjustment)->setChecked(true);
+        sliderFor(adjustment, "CaHr")->setValue(450);
+        buttons(adjustment)->button(QDialogButtonBox::Cancel)->click();
     });
     QVERIFY(opened);
     const OptionValueMap after = collected();
