@@ -240,6 +240,12 @@ bool JorDialog::applySettings()
         LpoptionsWriter::writeTolpoptions(currentModel->printerName(), *sharedTabs);
     if (result == LpoptionsWriter::Result::Applied)
         return true;
+    if (result == LpoptionsWriter::Result::Refused) {
+        showMessage(QStringLiteral("msgApplyRefused"), tr("Error"),
+                    tr("A setting contains a line break, tab or other control character. "
+                       "Nothing was applied."));
+        return false;
+    }
     showMessage(QStringLiteral("msgApplyError"), tr("Error"),
                 tr("Error: Printer does not exist or lpoptions failed."));
     tabWidget->setCurrentIndex(0);

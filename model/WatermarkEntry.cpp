@@ -128,33 +128,3 @@ bool WatermarkEntry::isBuiltinKey(const QString &key)
 {
     return builtinKeys().contains(key);
 }
-
-QString WatermarkEntry::applyText(const QString &text)
-{
-    static const QString escaped = QStringLiteral("@$#! \\\"");
-    QString out;
-    out.reserve(text.size() * 2 + 2);
-    out += QLatin1Char('"');
-    for (const QChar c : text) {
-        if (escaped.contains(c))
-            out += QLatin1Char('\\');
-        out += c;
-    }
-    out += QLatin1Char('"');
-    return out;
-}
-
-QString WatermarkEntry::textFromApply(const QString &value)
-{
-    if (value.size() < 2 || !value.startsWith(QLatin1Char('"')) || !value.endsWith(QLatin1Char('"')))
-        return value;
-    const QString inner = value.mid(1, value.size() - 2);
-    QString out;
-    out.reserve(inner.size());
-    for (int i = 0; i < inner.size(); ++i) {
-        if (inner.at(i) == QLatin1Char('\\') && i + 1 < inner.size())
-            ++i;
-        out += inner.at(i);
-    }
-    return out;
-}

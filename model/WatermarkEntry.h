@@ -50,16 +50,6 @@ public:
     static bool isBuiltinText(const QString &text);
     static bool isBuiltinKey(const QString &key);
 
-    // A custom text as it is sent to the printer: in double quotes, with a
-    // backslash before every "@", "$", "#", "!" and blank, and before every
-    // backslash and double quote of the text, so that the printer reads
-    // back exactly the text typed.
-    static QString applyText(const QString &text);
-    // The printer's reading of a value made by applyText: outer quotes
-    // removed, every backslash takes the next character literally. A value
-    // without the quotes is returned unchanged.
-    static QString textFromApply(const QString &value);
-
 private:
     QString m_text;
     int m_values[AttributeCount] = {0, 0, 0, 0, 0, 0, 0};

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QSet>
 
+#include <algorithm>
+
 #include <signal.h>
 #include <unistd.h>
 
@@ -42,6 +44,15 @@ QString optionArgument(const QString &key, const QString &value)
     quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     quoted.replace(QLatin1Char('"'), QLatin1String("\\\""));
     return key + QLatin1String("=\"") + quoted + QLatin1Char('"');
+}
+
+bool hasControlCharacter(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
 }
 
 // Runs the child in a process group of its own, so that a hung lpoptions
@@ -106,6 +117,22 @@ bool destinationHasOptions(const QString &queue, const QList<QPair<QString, QStr
 
 } // namespace
 
+QString LpoptionsWriter::keyWithControlCharacter(const OptionValueMap &map)
+{
+    QStringList keys = map.uniqueKeys();
+    std::sort(keys.begin(), keys.end());
+    for (const QString &key : qAsConst(keys)) {
+        if (hasControlCharacter(key))
+            return key;
+        const QStringList values = map.values(key);
+        for (const QString &value : values) {
+            if (hasControlCharacter(value))
+                return key;
+        }
+    }
+    return QString();
+}
+
 OptionValueMap LpoptionsWriter::collectAllOptionValues(const QList<Tab *> &tabs)
 {
     OptionValueMap map;
@@ -155,6 +182,8 @@ LpoptionsWriter::Result LpoptionsWriter::writeTolpoptions(const QString &queue,
         return Result::PrinterMissing;
 
     const OptionValueMap map = collectAllOptionValues(tabs);
+    if (!keyWithControlCharacter(map).isEmpty())
+        return Result::Refused;
     SettingsStore::writePrinterSettingsFile(SettingsStore::printerSettingsFilePath(queue), map);
 
     const QStringList arguments =

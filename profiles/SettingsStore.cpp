@@ -223,7 +223,7 @@ QString SettingsStore::storedValueFor(const QString &key, const QString &raw)
     QString value;
     QString recorded;
     if (!fallback.isEmpty()) {
-        const int semicolon = raw.indexOf(QLatin1Char(';'));
+        const int semicolon = raw.lastIndexOf(QLatin1Char(';'));
         if (semicolon < 0) {
             value = raw;
         } else {
@@ -276,7 +276,7 @@ void SettingsStore::refreshRecordedDefaults(const QString &path)
     bool changed = false;
     for (const SettingsFileReader::Line &line : qAsConst(lines)) {
         const QString fallback = defaults.value(line.key);
-        const int semicolon = line.entry.indexOf(QLatin1Char(';'));
+        const int semicolon = line.entry.lastIndexOf(QLatin1Char(';'));
         // Only a key with a PPD default carries a recorded default; a ";"
         // in any other value (a profile description, a job name) is text.
         if (semicolon < 0 || fallback.isEmpty() || line.entry.mid(semicolon + 1) == fallback) {

@@ -26,12 +26,6 @@ void markKey(const char *key, const char *choiceKey)
         currentModel->markChoiceByKey(QLatin1String(key), QLatin1String(choiceKey));
 }
 
-void resetToFirst(QComboBox *combo)
-{
-    const QSignalBlocker blocker(combo);
-    combo->setCurrentIndex(0);
-}
-
 // A stored staple position that stands for stapling on.
 bool namesStaplePosition(const QString &stored)
 {
@@ -215,7 +209,7 @@ void FinishingTab::connectSignals()
     connect(zFoldCheck, toggled, this, &FinishingTab::toggleZFold, Qt::UniqueConnection);
 
     for (JorCheckBoxButton *button : qAsConst(checkBoxButtons))
-        connect(button, toggled, this, &FinishingTab::disableEmptyAttached, Qt::UniqueConnection);
+        connect(button, toggled, this, &FinishingTab::greyMissingDetails, Qt::UniqueConnection);
 
     connectControls();
 }
@@ -298,7 +292,6 @@ void FinishingTab::setRowVisible(QWidget *label, QWidget *combo, bool visible)
 void FinishingTab::reload()
 {
     blockControlSignals(true);
-    syncFoldButtons();
     syncStaple();
     syncPunch();
     syncRotate();
@@ -307,8 +300,10 @@ void FinishingTab::reload()
 
     Tab::reload();
 
-    hideZFold();
-    hideBiFoldPrintSide();
+    // The fold buttons follow the stored fold type, not the stored modes
+    // the base loaded: they are set once the rows are placed.
+    placeFoldRows();
+    syncFoldButtons();
     hideZFoldOptions();
 
     blockControlSignals(true);
@@ -317,7 +312,7 @@ void FinishingTab::reload()
     CheckBoxMarkConstraintsWithSender(stapleCheck);
     toggleStaple(stapleCheck->isChecked());
     blockControlSignals(false);
-    disableEmptyAttached();
+    greyMissingDetails();
 }
 
 // The staple and punch modes are stored with the settings the panel
@@ -346,7 +341,7 @@ void FinishingTab::syncUnrecordedModes()
                 syncPunch();
         } else {
             const QSignalBlocker blocker(mode.button);
-            mode.button->setChecked(stored == QLatin1String("True"));
+            mode.button->setChecked(stored == QLatin1String("True") && mode.button->isFeatureOffered());
         }
         markOptionFromControl(mode.button->isChecked() ? 1 : 0, mode.button);
     }
@@ -354,39 +349,28 @@ void FinishingTab::syncUnrecordedModes()
 
 void FinishingTab::syncFoldButtons()
 {
-    JorCheckBoxButton *const buttons[] = {triFoldCheck, biFoldCheck, zFoldCheck, engrFoldCheck};
-    QLabel *const labels[] = {triFoldLabel, biFoldLabel, zFoldLabel, engrFoldLabel};
-    {
-        const QSignalBlocker tri(triFoldCheck);
-        const QSignalBlocker bi(biFoldCheck);
-        const QSignalBlocker z(zFoldCheck);
-        const QSignalBlocker engr(engrFoldCheck);
-        if (!currentOption("FldA")) {
-            for (int i = 0; i < 4; ++i) {
-                buttons[i]->setEnabled(false);
-                buttons[i]->setChecked(false);
-                labels[i]->setEnabled(false);
-            }
-        } else {
-            // Z-fold and engineering fold need the folding unit.
-            const bool extended = currentOption("Option24") != nullptr;
-            const bool enabled[] = {true, true, extended, extended};
-            for (int i = 0; i < 4; ++i) {
-                buttons[i]->setEnabled(enabled[i]);
-                labels[i]->setEnabled(enabled[i]);
-            }
-            const QString stored = SettingsStore::readStoredValue(QStringLiteral("FldA"));
-            triFoldCheck->setChecked(stored == QLatin1String("Trifold"));
-            biFoldCheck->setChecked(stored == QLatin1String("Bifold"));
-            // A hidden fold mode is never left switched on.
-            zFoldCheck->setChecked(extended && stored == QLatin1String("Zfold"));
-            engrFoldCheck->setChecked(extended && stored == QLatin1String("EngrFold"));
-        }
+    const struct {
+        JorCheckBoxButton *button;
+        QLabel *label;
+        const char *foldType;
+    } folds[] = {{triFoldCheck, triFoldLabel, "Trifold"},
+                 {biFoldCheck, biFoldLabel, "Bifold"},
+                 {zFoldCheck, zFoldLabel, "Zfold"},
+                 {engrFoldCheck, engrFoldLabel, "EngrFold"}};
+    const QString stored = SettingsStore::readStoredValue(QStringLiteral("FldA"));
+    for (const auto &fold : folds) {
+        const bool offered = featureOffered(fold.button);
+        fold.button->setFeatureOffered(offered);
+        const QSignalBlocker blocker(fold.button);
+        fold.button->setEnabled(offered);
+        fold.label->setEnabled(offered);
+        fold.button->setChecked(offered && stored == QLatin1String(fold.foldType));
+        if (!fold.button->isChecked())
+            fold.button->set_enabled(false);
     }
     // The buttons' signals were held back: mark what a click would have.
     if (currentModel)
         markFoldButtons();
-    disableEmptyAttached();
     checkFoldConstraints();
 }
 
@@ -496,16 +480,16 @@ void FinishingTab::toggleTriFold(bool toggled)
         setRowVisible(triFoldSheetsLabel, triFoldSheetsCombo, true);
         return;
     }
-    resetToFirst(triFoldDirectionCombo);
-    resetToFirst(triFoldSheetsCombo);
-    resetToFirst(triFoldSideCombo);
+    resetDetail(triFoldDirectionCombo);
+    resetDetail(triFoldSheetsCombo);
+    resetDetail(triFoldSideCombo);
 }
 
 void FinishingTab::toggleZFold(bool toggled)
 {
     if (!toggled) {
-        resetToFirst(zFoldDirectionCombo);
-        resetToFirst(zFoldSheetsCombo);
+        resetDetail(zFoldDirectionCombo);
+        resetDetail(zFoldSheetsCombo);
     }
     setRowVisible(triFoldDirectionLabel, triFoldDirectionCombo, !toggled);
     setRowVisible(triFoldSheetsLabel, triFoldSheetsCombo, !toggled);
@@ -517,8 +501,8 @@ void FinishingTab::toggleBiFold(bool toggled)
 {
     if (toggled)
         return;
-    resetToFirst(biFoldSheetsCombo);
-    resetToFirst(biFoldSideCombo);
+    resetDetail(biFoldSheetsCombo);
+    resetDetail(biFoldSideCombo);
 }
 
 void FinishingTab::hideZFoldOptions()
@@ -528,14 +512,31 @@ void FinishingTab::hideZFoldOptions()
 
 void FinishingTab::hideZFold()
 {
-    const bool extended = currentOption("Option24") != nullptr;
-    for (QWidget *widget : std::initializer_list<QWidget *>{zFoldLabel, zFoldCheck, engrFoldLabel, engrFoldCheck,
-                                                            engrFoldSeparator})
-        widget->setVisible(extended);
+    placeZFold();
     syncFoldButtons();
 }
 
 void FinishingTab::hideBiFoldPrintSide()
+{
+    placeBiFoldPrintSide();
+    syncFoldButtons();
+}
+
+void FinishingTab::placeFoldRows()
+{
+    placeZFold();
+    placeBiFoldPrintSide();
+}
+
+void FinishingTab::placeZFold()
+{
+    const bool extended = currentOption("Option24") != nullptr;
+    for (QWidget *widget : std::initializer_list<QWidget *>{zFoldLabel, zFoldCheck, engrFoldLabel, engrFoldCheck,
+                                                            engrFoldSeparator})
+        widget->setVisible(extended);
+}
+
+void FinishingTab::placeBiFoldPrintSide()
 {
     const bool side = currentOption("BiFldB") != nullptr;
     setRowVisible(biFoldSideLabel, biFoldSideCombo, side);
@@ -543,13 +544,12 @@ void FinishingTab::hideBiFoldPrintSide()
     mainGrid->removeWidget(biFoldSheetsCombo);
     mainGrid->addWidget(biFoldSheetsLabel, side ? 14 : 12, 1, Qt::AlignLeft | Qt::AlignBottom);
     mainGrid->addWidget(biFoldSheetsCombo, side ? 15 : 13, 1, Qt::AlignLeft | Qt::AlignTop);
-    syncFoldButtons();
 }
 
 void FinishingTab::syncStaple()
 {
     const QSignalBlocker blocker(stapleCheck);
-    if (!currentOption("Stpl")) {
+    if (!featureOffered(stapleCheck)) {
         stapleCheck->setChecked(false);
         return;
     }
@@ -559,8 +559,8 @@ void FinishingTab::syncStaple()
 void FinishingTab::toggleStaple(bool toggled)
 {
     if (!toggled) {
-        resetToFirst(stapleCombo);
-        resetToFirst(stapleMethodCombo);
+        resetDetail(stapleCombo);
+        resetDetail(stapleMethodCombo);
         return;
     }
     // With one staple method besides "off" there is nothing to choose; a
@@ -580,13 +580,14 @@ void FinishingTab::syncPunch()
         return;
     }
     punchTitle->setEnabled(true);
-    punchCheck->setChecked(SettingsStore::readStoredValue(QStringLiteral("Pnch")).contains(QLatin1String("Hole")));
+    punchCheck->setChecked(featureOffered(punchCheck)
+                           && SettingsStore::readStoredValue(QStringLiteral("Pnch")).contains(QLatin1String("Hole")));
 }
 
 void FinishingTab::togglePunch(bool toggled)
 {
     if (!toggled)
-        resetToFirst(punchCombo);
+        resetDetail(punchCombo);
 }
 
 void FinishingTab::syncSeparation()
@@ -611,23 +612,11 @@ void FinishingTab::syncRotate()
 
 QHash<QString, QString> FinishingTab::collectOptionValues()
 {
-    optionValues.clear();
+    Tab::collectOptionValues();
     if (!currentModel)
         return optionValues;
-    for (auto it = optionControls.cbegin(); it != optionControls.cend(); ++it) {
-        jOption *option = currentModel->findOption(it.key());
-        if (!option)
-            continue;
-        QString value;
-        if (it.value() == punchCombo && !punchCheck->isChecked())
-            value = choiceKeyForText(option, punchCheck->offText(punchCombo));
-        else
-            value = valueOfControl(it.value(), option);
-        if (!value.isEmpty())
-            optionValues.insert(it.key(), value);
-    }
 
-    if (currentModel->findOption(QStringLiteral("FldA"))) {
+    if (currentOption("FldA")) {
         QString fold = QStringLiteral("None");
         if (biFoldCheck->isChecked())
             fold = QStringLiteral("Bifold");
@@ -640,14 +629,18 @@ QHash<QString, QString> FinishingTab::collectOptionValues()
         optionValues.insert(QStringLiteral("FldA"), fold);
     }
 
+    // A feature that is off sends the off choice of each of its details,
+    // whatever their disabled lists still show.
     for (JorCheckBoxButton *button : qAsConst(checkBoxButtons)) {
         if (button->isChecked())
             continue;
         const QList<QWidget *> attached = button->attachedControls();
         for (QWidget *control : attached) {
-            const QString key = keyOfControl(control);
-            if (!key.isEmpty() && currentModel->findOption(key))
-                optionValues.insert(key, QStringLiteral("None"));
+            jOption *option = currentOption(keyOfControl(control));
+            if (!option)
+                continue;
+            OptionChoice *off = offChoiceOf(option);
+            optionValues.insert(option->key(), off ? off->key() : QStringLiteral("None"));
         }
     }
     return optionValues;
@@ -679,11 +672,46 @@ void FinishingTab::followButton(JorCheckBoxButton *button)
         if (button == zFoldCheck)
             toggleZFold(on);
     }
-    disableEmptyAttached();
+    greyMissingDetails();
 }
 
-void FinishingTab::disableEmptyAttached()
+bool FinishingTab::featureOffered(JorCheckBoxButton *button)
 {
+    if (button == stapleCheck)
+        return offersOnChoice(currentOption("Stpl"));
+    if (button == punchCheck)
+        return offersOnChoice(currentOption("Pnch"));
+    const char *foldType = nullptr;
+    if (button == triFoldCheck)
+        foldType = "Trifold";
+    else if (button == biFoldCheck)
+        foldType = "Bifold";
+    else if (button == zFoldCheck)
+        foldType = "Zfold";
+    else if (button == engrFoldCheck)
+        foldType = "EngrFold";
+    if (!foldType)
+        return Tab::featureOffered(button);
+    jOption *folds = currentOption("FldA");
+    if (!folds || !folds->findChoice(QLatin1String(foldType)))
+        return false;
+    // Z-fold and engineering fold need the folding unit.
+    if (button == zFoldCheck || button == engrFoldCheck)
+        return currentOption("Option24") != nullptr;
+    return true;
+}
+
+void FinishingTab::resetDetail(ComboBoxEx *combo)
+{
+    resetComboToOff(combo, currentOption(keyOfControl(combo)));
+}
+
+void FinishingTab::greyMissingDetails()
+{
+    // Display only: a detail list that is empty (the printer lacks that
+    // setting, or offers nothing but its off choice) stays greyed while
+    // its feature is on. Whether the feature is offered is not decided
+    // here (featureOffered).
     for (JorCheckBoxButton *button : qAsConst(checkBoxButtons)) {
         if (!button->isChecked())
             continue;

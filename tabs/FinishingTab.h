@@ -30,6 +30,10 @@ public:
     void clearConstraintMarks() override;
     bool hasConstraints() override;
     void tabDisabled() override;
+    // Folds by the fold types FldA offers (Z-fold and engineering fold
+    // also need the folding unit, Option24); stapling when Stpl offers a
+    // position; punching when Pnch offers a hole.
+    bool featureOffered(JorCheckBoxButton *button) override;
 
     // Connects the picture buttons to the tab's own slots, then the
     // registered controls through the base.
@@ -42,24 +46,6 @@ public:
     void syncPunch();
     void syncSeparation();
     void syncRotate();
-
-    bool hasFoldConflict() const { return foldConflict; }
-
-    JorButtonGroup *separationGroup() const { return separationButtons; }
-    JorButtonGroup *rotateGroup() const { return rotateButtons; }
-    JorCheckBoxButton *triFoldButton() const { return triFoldCheck; }
-    JorCheckBoxButton *zFoldButton() const { return zFoldCheck; }
-    JorCheckBoxButton *engineeringFoldButton() const { return engrFoldCheck; }
-    JorCheckBoxButton *biFoldButton() const { return biFoldCheck; }
-    JorCheckBoxButton *punchButton() const { return punchCheck; }
-    JorCheckBoxButton *stapleButton() const { return stapleCheck; }
-    QLabel *triFoldCaption() const { return triFoldLabel; }
-    QLabel *zFoldCaption() const { return zFoldLabel; }
-    QLabel *engineeringFoldCaption() const { return engrFoldLabel; }
-    QLabel *biFoldCaption() const { return biFoldLabel; }
-    QLabel *biFoldSheetsCaption() const { return biFoldSheetsLabel; }
-    ComboBoxEx *biFoldSheetsBox() const { return biFoldSheetsCombo; }
-    QGridLayout *leftGrid() const { return mainGrid; }
 
 public slots:
     void markFold();
@@ -78,9 +64,9 @@ public slots:
     bool enableOptionsForCheckBoxButton(JorCheckBoxButton *checkbox_button, jOption *option) override;
 
 private slots:
-    // Attached combo boxes of an option the printer lacks stay disabled
-    // while their button is checked.
-    void disableEmptyAttached();
+    // Attached combo boxes that list nothing stay disabled while their
+    // button is checked.
+    void greyMissingDetails();
 
 private:
     JorCheckBoxButton *makeButton(const QString &text, const QString &icon, const QString &name);
@@ -92,6 +78,14 @@ private:
     // Staple and punch modes from the stored positions when the settings
     // hold no mode of their own.
     void syncUnrecordedModes();
+    // Shows the Z-fold and engineering-fold rows when the printer has the
+    // folding unit, and places the bi-fold sheets row under the print side
+    // when there is one.
+    void placeFoldRows();
+    void placeZFold();
+    void placeBiFoldPrintSide();
+    // Puts a detail combo back on its option's off choice.
+    void resetDetail(ComboBoxEx *combo);
     static void setRowVisible(QWidget *label, QWidget *combo, bool visible);
 
     JorButtonGroup *separationButtons = nullptr;

@@ -30,9 +30,39 @@ QCheckBox *makeCheck(QWidget *parent, const QString &text, const char *name)
     return check;
 }
 
-bool isOnOrLevel(const QString &key)
+// Sparline's off choice: found by key, else its first choice.
+OptionChoice *sparlineOff(jOption *sparline)
 {
-    return key == QLatin1String("On") || key.contains(QLatin1String("Level"));
+    if (OptionChoice *off = offChoiceOf(sparline))
+        return off;
+    return sparline && sparline->choiceCount() > 0 ? sparline->choices().first() : nullptr;
+}
+
+// The choices that switch Sparline on, in the PPD's order: "On", or its
+// levels, whatever they are called.
+QList<OptionChoice *> sparlineLevels(jOption *sparline)
+{
+    QList<OptionChoice *> levels;
+    if (!sparline)
+        return levels;
+    OptionChoice *off = sparlineOff(sparline);
+    const QList<OptionChoice *> choices = sparline->choices();
+    for (OptionChoice *choice : choices) {
+        if (choice != off)
+            levels << choice;
+    }
+    return levels;
+}
+
+// The level the list starts from: "Level3" when the PPD has it, else the
+// third level (the middle of the usual five), else the last.
+int startLevel(const QList<OptionChoice *> &levels)
+{
+    for (int i = 0; i < levels.size(); ++i) {
+        if (levels.at(i)->key() == QLatin1String("Level3"))
+            return i;
+    }
+    return qMin(2, levels.size() - 1);
 }
 
 } // namespace
@@ -246,28 +276,37 @@ void ImagingTab::setLevelIndex(int index)
     levelCombo->setCurrentIndex(index);
 }
 
+OptionChoice *ImagingTab::sparlineChoiceShown() const
+{
+    jOption *sparline = currentOption(QStringLiteral("Sprl"));
+    if (!sparline)
+        return nullptr;
+    if (sparlineButtons->checkedIndex() == 0)
+        return sparlineOff(sparline);
+    const QList<OptionChoice *> levels = sparlineLevels(sparline);
+    if (levels.isEmpty())
+        return nullptr;
+    if (levels.size() == 1)
+        return levels.first();
+    return levels.value(qBound(0, levelCombo->currentIndex(), levels.size() - 1));
+}
+
 void ImagingTab::sparlineButtonToggled()
 {
     jOption *sparline = currentOption(QStringLiteral("Sprl"));
     if (!sparline)
         return;
+    const QList<OptionChoice *> levels = sparlineLevels(sparline);
     if (sparlineButtons->checkedIndex() != 0) {
-        if (OptionChoice *on = sparline->findChoice(QStringLiteral("On"))) {
-            sparline->markChoice(on);
-        } else {
-            levelCombo->setEnabled(true);
-            if (OptionChoice *level = sparline->findChoice(QStringLiteral("Level3")))
-                sparline->markChoice(level);
-            else
-                sparlineComboBoxChanged();
-        }
-        return;
+        // With levels to choose from, the level list is used.
+        levelCombo->setEnabled(levels.size() > 1);
+    } else {
+        levelCombo->setEnabled(false);
+        if (levels.size() > 1)
+            setLevelIndex(startLevel(levels));
     }
-    levelCombo->setEnabled(false);
-    if (sparline->choiceCount() == 6)
-        setLevelIndex(2);
-    if (OptionChoice *off = sparline->findChoice(QStringLiteral("Off")))
-        sparline->markChoice(off);
+    if (OptionChoice *shown = sparlineChoiceShown())
+        sparline->markChoice(shown);
 }
 
 void ImagingTab::sparlineComboBoxChanged()
@@ -277,9 +316,8 @@ void ImagingTab::sparlineComboBoxChanged()
     jOption *sparline = currentOption(QStringLiteral("Sprl"));
     if (!sparline)
         return;
-    const QString key = QStringLiteral("Level%1").arg(levelCombo->currentIndex() + 1);
-    if (OptionChoice *level = sparline->findChoice(key))
-        sparline->markChoice(level);
+    if (OptionChoice *shown = sparlineChoiceShown())
+        sparline->markChoice(shown);
 }
 
 void ImagingTab::syncSparline()
@@ -292,45 +330,30 @@ void ImagingTab::syncSparline()
         return;
     }
     sparlineButtons->setGroupEnabled(true);
-    const QString stored = SettingsStore::readStoredValue(QStringLiteral("Sprl"));
-    OptionChoice *defaultChoice = sparline->defaultChoice();
-    const QString defaultKey = defaultChoice ? defaultChoice->key() : QString();
-
-    QString level;
-    if (isOnOrLevel(stored) || (stored.isEmpty() && isOnOrLevel(defaultKey))) {
-        sparlineButtons->selectByText(tr("On"));
-        sparlineButtonToggled();
-        level = stored.isEmpty() ? defaultKey : stored;
-    } else {
-        sparlineButtons->selectByText(tr("Off"));
-        levelCombo->setEnabled(false);
-        sparlineButtonToggled();
-    }
-
-    const QList<OptionChoice *> choices = sparline->choices();
-    if (choices.size() < 3) {
-        levelCombo->hide();
-        return;
-    }
-    levelCombo->show();
+    const QList<OptionChoice *> levels = sparlineLevels(sparline);
     {
         const QSignalBlocker blocker(levelCombo);
         levelCombo->clear();
-        for (int i = 1; i < choices.size(); ++i)
-            levelCombo->addItem(choices.at(i)->text());
+        for (OptionChoice *level : levels)
+            levelCombo->addItem(level->text());
     }
-    int index = 2;
-    for (int i = 0; i < choices.size(); ++i) {
-        if (choices.at(i)->key() == level) {
-            index = i - 1;
-            break;
-        }
+    levelCombo->setVisible(levels.size() > 1);
+
+    // The stored choice, else the PPD's default: on when it is one of the
+    // levels (or "On"), whatever they are called.
+    const QString stored = SettingsStore::readStoredValue(QStringLiteral("Sprl"));
+    OptionChoice *chosen = stored.isEmpty() ? nullptr : sparline->findChoice(stored);
+    if (!chosen)
+        chosen = sparline->defaultChoice();
+    const int level = levels.indexOf(chosen);
+    setLevelIndex(level >= 0 ? level : startLevel(levels));
+    if (level >= 0) {
+        sparlineButtons->selectByText(tr("On"));
+    } else {
+        sparlineButtons->selectByText(tr("Off"));
+        levelCombo->setEnabled(false);
     }
-    setLevelIndex(qBound(0, index, levelCombo->count() - 1));
-    // The model carries the level the combo shows, not the "Level3" that
-    // switching on marked.
-    if (sparlineButtons->checkedIndex() != 0)
-        sparlineComboBoxChanged();
+    sparlineButtonToggled();
 }
 
 void ImagingTab::showMonochromeOnly()
@@ -355,19 +378,18 @@ bool ImagingTab::enableOptions()
 {
     bool changed = Tab::enableOptions();
     jOption *sparline = currentOption(QStringLiteral("Sprl"));
-    if (!sparline || sparline->choiceCount() == 0)
+    OptionChoice *off = sparlineOff(sparline);
+    if (!off)
         return changed;
-    if (!sparline->choices().first()->isConstrained()) {
+    if (!off->isConstrained()) {
         sparlineButtons->setGroupEnabled(true);
         return changed;
     }
+    // Off is forbidden (a print-management policy): Sparline goes on.
     sparlineButtons->setGroupEnabled(false);
     sparlineButtons->setTitleActive(true);
     if (sparlineButtons->checkedIndex() == 0) {
         sparlineButtons->setButton(1);
-        currentModel->markChoiceByKey(QStringLiteral("Sprl"), sparline->choiceCount() == 2
-                                                                  ? QStringLiteral("On")
-                                                                  : QStringLiteral("Level3"));
         sparlineButtonToggled();
         changed = true;
     }
@@ -438,15 +460,10 @@ QHash<QString, QString> ImagingTab::collectOptionValues()
     if (!hasColorModel)
         optionValues.insert(QStringLiteral("ColorModel"), QStringLiteral("Gray"));
 
-    if (jOption *sparline = currentOption(QStringLiteral("Sprl"))) {
-        QString value = QStringLiteral("Off");
-        if (sparlineButtons->checkedIndex() != 0) {
-            value = sparline->choiceCount() > 2
-                        ? QStringLiteral("Level%1").arg(levelCombo->currentIndex() + 1)
-                        : QStringLiteral("On");
-        }
-        optionValues.insert(QStringLiteral("Sprl"), value);
-    }
+    // Sparline: the choice the group and the level list show, one of the
+    // option's own.
+    if (OptionChoice *shown = sparlineChoiceShown())
+        optionValues.insert(QStringLiteral("Sprl"), shown->key());
 
     // A raster or PDF filter takes no adjustment values.
     const bool raster = currentModel->hasRasterOrPdfFilter();

@@ -6,6 +6,7 @@ class JorButtonGroup;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class OptionChoice;
 class adjustmentDialog;
 class monoDialog;
 
@@ -33,13 +34,6 @@ public:
     // The colour-mode selector ("Full color" 0, "Black & white" 1) that the
     // main dialog keeps in step with the Basic tab's.
     JorButtonGroup *colorModeSelector() const { return colorButtons; }
-    JorButtonGroup *sparlineGroup() const { return sparlineButtons; }
-    ComboBoxEx *sparlineLevelBox() const { return levelCombo; }
-    ComboBoxEx *resolutionBox() const { return resolutionCombo; }
-    QPushButton *adjustmentButtonWidget() const { return adjustmentButton; }
-    QLabel *adjustmentLabelWidget() const { return adjustmentLabel; }
-    adjustmentDialog *colorAdjustmentDialog() const { return colorDialog; }
-    monoDialog *monochromeDialog() const { return monochromeAdjustmentDialog; }
 
 public slots:
     void sparlineButtonToggled();
@@ -52,6 +46,9 @@ public slots:
 
 private:
     void syncSparline();
+    // The Sparline choice the group and the level list show: the off
+    // choice, the single "on" choice, or the level listed.
+    OptionChoice *sparlineChoiceShown() const;
     void syncColorMode();
     void showMonochromeOnly();
     // Sets the level combo without passing the change on.

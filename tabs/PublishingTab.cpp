@@ -301,26 +301,28 @@ void PublishingTab::setRadioQuietly(QRadioButton *radio)
     markOptionFromControl(frontBackRadio->isChecked() ? 1 : 0, frontBackRadio);
 }
 
-void PublishingTab::setComboIndexQuietly(ComboBoxEx *combo, int index)
+bool PublishingTab::featureOffered(JorCheckBoxButton *button)
+{
+    // Each feature needs the paper source it takes its sheets from.
+    const char *source = nullptr;
+    if (button == coverBut)
+        source = "CvrM";
+    else if (button == insertBut)
+        source = "Pmed";
+    else if (button == interleaveBut)
+        source = "Tmed";
+    if (!source)
+        return Tab::featureOffered(button);
+    jOption *option = currentOption(QLatin1String(source));
+    return option && option->choiceCount() > 0;
+}
+
+void PublishingTab::resetSourceQuietly(ComboBoxEx *combo)
 {
     if (combo->count() == 0)
         return;
-    {
-        const QSignalBlocker blocker(combo);
-        combo->setCurrentIndex(index);
-    }
+    resetComboToOff(combo, currentOption(keyOfControl(combo)));
     markOptionFromControl(combo->currentIndex(), combo);
-}
-
-bool PublishingTab::featureUnavailable(JorCheckBoxButton *button)
-{
-    const QList<QWidget *> attached = button->attachedControls();
-    for (QWidget *control : attached) {
-        auto *combo = qobject_cast<ComboBoxEx *>(control);
-        if (combo && combo->count() == 0)
-            return true;
-    }
-    return false;
 }
 
 // ---- slots -----------------------------------------------------------------
@@ -375,7 +377,7 @@ void PublishingTab::coverRadioButtonSelectionChanged()
         setOptionChoice(QStringLiteral("cCovBRad"), QStringLiteral("False"));
         backCoverSourceLabel->setEnabled(false);
         backCoverCombo->setEnabled(false);
-        setComboIndexQuietly(backCoverCombo, 0);
+        resetSourceQuietly(backCoverCombo);
     } else if (frontBackRadio->isChecked()) {
         backSideLabel->setEnabled(true);
         setOptionChoice(QStringLiteral("cCovTRad"), QStringLiteral("False"));
@@ -396,8 +398,8 @@ void PublishingTab::coverModeToggled(bool toggleState)
         return;
     }
     setRadioQuietly(frontRadio);
-    setComboIndexQuietly(frontCoverCombo, 0);
-    setComboIndexQuietly(backCoverCombo, 0);
+    resetSourceQuietly(frontCoverCombo);
+    resetSourceQuietly(backCoverCombo);
     for (QCheckBox *box : {frontOutsideBox, frontInsideBox, backOutsideBox, backInsideBox})
         setCheckedQuietly(box, false);
 }
@@ -412,7 +414,7 @@ void PublishingTab::pageInsertToggled(bool on)
         const QSignalBlocker blocker(pagesLineEdit);
         pagesLineEdit->clear();
     }
-    setComboIndexQuietly(insertCombo, 0);
+    resetSourceQuietly(insertCombo);
 }
 
 void PublishingTab::interleaveToggled(bool on)
@@ -420,7 +422,7 @@ void PublishingTab::interleaveToggled(bool on)
     if (on)
         return;
     setCheckedQuietly(printOntoBackingBox, false);
-    setComboIndexQuietly(backingCombo, 0);
+    resetSourceQuietly(backingCombo);
 }
 
 bool PublishingTab::enableOptionsForCheckBoxButton(JorCheckBoxButton *checkbox_button, jOption *option)
@@ -428,21 +430,7 @@ bool PublishingTab::enableOptionsForCheckBoxButton(JorCheckBoxButton *checkbox_b
     if (!checkbox_button)
         return false;
     const bool wasChecked = checkbox_button->isChecked();
-    bool changed = Tab::enableOptionsForCheckBoxButton(checkbox_button, option);
-    // A feature whose paper source the printer does not offer stays off
-    // and disabled, whatever the rules allow.
-    if (featureUnavailable(checkbox_button)) {
-        checkbox_button->setEnabled(false);
-        if (checkbox_button->isChecked()) {
-            {
-                const QSignalBlocker blocker(checkbox_button);
-                checkbox_button->setChecked(false);
-            }
-            markOptionFromControl(0, checkbox_button);
-            CheckBoxMarkConstraintsWithSender(checkbox_button);
-            changed = true;
-        }
-    }
+    const bool changed = Tab::enableOptionsForCheckBoxButton(checkbox_button, option);
     // A feature the pass switched off resets its details as a click would.
     if (wasChecked && !checkbox_button->isChecked()) {
         if (checkbox_button == coverBut)
@@ -608,7 +596,7 @@ void PublishingTab::loadCoverSettings()
 {
     coverBut->setChecked(SettingsStore::readStoredValue(QStringLiteral("JmCoverModeEnabled"))
                              == QLatin1String("True")
-                         && !featureUnavailable(coverBut));
+                         && coverBut->isFeatureOffered());
     const bool frontAndBack =
         SettingsStore::readStoredValue(QStringLiteral("JmCovermodeRadioButtonState")) == QLatin1String("2");
     if (frontAndBack)
@@ -627,7 +615,7 @@ void PublishingTab::loadPageInsertSettings()
 {
     insertBut->setChecked(SettingsStore::readStoredValue(QStringLiteral("JmPageInsertEnabled"))
                               == QLatin1String("True")
-                          && !featureUnavailable(insertBut));
+                          && insertBut->isFeatureOffered());
     const QString pages = SettingsStore::readStoredValue(QStringLiteral("JmPageinsertNums"));
     if (!pages.isEmpty()) {
         pagesLineEdit->setText(pages);
@@ -642,7 +630,7 @@ void PublishingTab::loadInterleaveSettings()
 {
     interleaveBut->setChecked(SettingsStore::readStoredValue(QStringLiteral("JmIntLvEnabled"))
                                   == QLatin1String("True")
-                              && !featureUnavailable(interleaveBut));
+                              && interleaveBut->isFeatureOffered());
     printOntoBackingBox->setChecked(SettingsStore::readStoredValue(QStringLiteral("JmIntLvValue"))
                                     == QLatin1String("2"));
 }

@@ -34,23 +34,14 @@ public:
     bool hasConstraints() override;
     void printerChanging() override;
     void showConstraintMarks() override;
+    // Cover mode, page insert and interleaving each need their paper
+    // source (CvrM, Pmed, Tmed).
+    bool featureOffered(JorCheckBoxButton *button) override;
 
     // The inserter rule for the side labels: while the cover button is
     // checked, a side label is disabled when its enabled cover combo shows
     // "Inserter tray 1" or "Inserter tray 2", and enabled otherwise.
     void updateCoverSideLabels();
-
-    // The page list of the last accepted page input ("3,5,6,7").
-    QString acceptedPageList() const { return pageList; }
-    bool pageInputRejected() const { return pageInputBad; }
-
-    JorCheckBoxButton *coverButton() const { return coverBut; }
-    JorCheckBoxButton *pageInsertButton() const { return insertBut; }
-    JorCheckBoxButton *interleaveButton() const { return interleaveBut; }
-    QLineEdit *pagesEdit() const { return pagesLineEdit; }
-    QLabel *coverTitle() const { return coverTitleLabel; }
-    QLabel *pageInsertTitle() const { return insertTitleLabel; }
-    QLabel *interleaveTitle() const { return interleaveTitleLabel; }
 
 public slots:
     bool enableOptionsForCheckBoxButton(JorCheckBoxButton *checkbox_button, jOption *option) override;
@@ -73,12 +64,11 @@ private:
     // its option from the new state (no nested conflict pass).
     void setCheckedQuietly(QCheckBox *box, bool checked);
     void setRadioQuietly(QRadioButton *radio);
-    void setComboIndexQuietly(ComboBoxEx *combo, int index);
     // Sets the option key to the choice key in the current model.
     static void setOptionChoice(const QString &key, const QString &choiceKey);
-    // Whether the feature button's attached source combo has no item (the
-    // printer does not offer the feature).
-    static bool featureUnavailable(JorCheckBoxButton *button);
+    // Puts a paper-source combo back on its option's off choice (its first
+    // item when there is none) and marks the option from it.
+    void resetSourceQuietly(ComboBoxEx *combo);
     // Removes the page input mark and its tooltip (a conflict mark of the
     // page-insert title stays).
     void clearPageInputMark();

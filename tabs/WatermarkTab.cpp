@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QMultiHash>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -28,13 +27,8 @@ namespace {
 const Qt::MatchFlags kExact = Qt::MatchExactly | Qt::MatchCaseSensitive;
 const int kMaxCustomTextLength = 32;
 
-// Item indices the attributes go back to, in the printer's choice order.
-const int kDefaultFont = 0;
-const int kDefaultSize = 8;
-const int kDefaultColor = 3;
-const int kDefaultAngle = 23;
-const int kDefaultStyle = 0;
-const int kDefaultFill = 0;
+// An index no list has: setAttributeIndex takes the option's default.
+const int kPrinterDefault = -1;
 
 const WatermarkEntry::Attribute kComboAttributes[] = {
     WatermarkEntry::Font, WatermarkEntry::Size,  WatermarkEntry::Color,
@@ -156,9 +150,11 @@ void WatermarkTab::createControls()
     customEdit->setAccessibleName(QStringLiteral("lnEditCustomWatermark"));
     customEdit->setMaxLength(kMaxCustomTextLength);
     customEdit->setFixedWidth(290);
-    // The first character is no blank, and no "#" anywhere.
-    customEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\S[^#]*")), customEdit));
+    // The first character is no blank, and no "#" anywhere. No control
+    // character either (a line feed or tab would break the printer's
+    // options apart), whether typed or pasted.
+    customEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[^\\s#\\p{Cc}][^#\\p{Cc}]*")), customEdit));
     customLabel->setBuddy(customEdit);
 
     repeatCheck = new QCheckBox(tr("Repeat watermark"), this);
@@ -220,6 +216,7 @@ void WatermarkTab::createControls()
             &WatermarkTab::toggleWatermarkSection);
     connect(superButton, QOverload<bool>::of(&JorCheckBoxButton::toggled), this,
             &WatermarkTab::toggleSuperWatermark);
+    connectToDialog(this, SIGNAL(conflictPassRequested()));
 }
 
 void WatermarkTab::printerChanging()
@@ -278,13 +275,20 @@ void WatermarkTab::reload()
     reloading = false;
 }
 
+bool WatermarkTab::featureOffered(JorCheckBoxButton *button)
+{
+    if (button == watermarkButton)
+        return hasOption(QStringLiteral("Wren"));
+    if (button == superButton)
+        return offersOnChoice(currentOption(QStringLiteral("JCSuperWatermark")));
+    return Tab::featureOffered(button);
+}
+
 void WatermarkTab::setWatermarkButtonAtReload()
 {
-    // The base disables the whole button when an attached combo box is
-    // empty; here only a missing "Wren" takes the watermark away. Detail
-    // controls without an option stay disabled on their own.
+    // Detail controls without an option stay disabled on their own.
     jOption *enable = currentOption(QStringLiteral("Wren"));
-    if (!enable) {
+    if (!enable || !watermarkButton->isFeatureOffered()) {
         watermarkButton->setChecked(false);
         watermarkButton->setEnabled(false);
         return;
@@ -300,7 +304,7 @@ void WatermarkTab::setWatermarkButtonAtReload()
 void WatermarkTab::setSuperWatermarkAtReload()
 {
     jOption *option = currentOption(QStringLiteral("JCSuperWatermark"));
-    if (!option || superCombo->count() == 0) {
+    if (!option || !superButton->isFeatureOffered()) {
         superButton->setChecked(false);
         superButton->setEnabled(false);
         superButton->set_enabled(false);
@@ -515,21 +519,18 @@ WatermarkEntry WatermarkTab::currentAttributes(const QString &text) const
 void WatermarkTab::resetWatermarkAttributes(bool sectionOff)
 {
     const bool mark = !reloading;
-    const struct {
-        WatermarkEntry::Attribute attribute;
-        int index;
-    } defaults[] = {{WatermarkEntry::Font, kDefaultFont},   {WatermarkEntry::Size, kDefaultSize},
-                    {WatermarkEntry::Angle, kDefaultAngle}, {WatermarkEntry::Style, kDefaultStyle},
-                    {WatermarkEntry::Fill, kDefaultFill}};
-    for (const auto &entry : defaults) {
-        if (sectionOff || hasOption(keyFor(entry.attribute)))
-            setAttributeIndex(entry.attribute, entry.index, mark);
+    // Every attribute goes back to the printer's own default.
+    for (WatermarkEntry::Attribute attribute : kComboAttributes) {
+        if (attribute != WatermarkEntry::Color && (sectionOff || hasOption(keyFor(attribute))))
+            setAttributeIndex(attribute, kPrinterDefault, mark);
     }
     jOption *color = currentOption(QStringLiteral("Wclr"));
     const bool manyColors = color && color->choiceCount() > 1;
-    setAttributeIndex(WatermarkEntry::Color, sectionOff || manyColors ? kDefaultColor : 0, mark);
-    if (sectionOff || hasOption(QStringLiteral("Wflg")))
-        setRepeat(false, mark);
+    setAttributeIndex(WatermarkEntry::Color, manyColors ? kPrinterDefault : 0, mark);
+    if (sectionOff || hasOption(QStringLiteral("Wflg"))) {
+        jOption *repeat = currentOption(QStringLiteral("Wflg"));
+        setRepeat(repeat && repeat->defaultKey() == QLatin1String("True"), mark);
+    }
     if (sectionOff) {
         customEdit->clear();
         {
@@ -614,10 +615,8 @@ void WatermarkTab::showSelection(const QString &text, const QString &before, boo
 
 void WatermarkTab::requestConflictPass()
 {
-    if (reloading || !dialog)
-        return;
-    if (dialog->metaObject()->indexOfSlot("setConstraints()") >= 0)
-        QMetaObject::invokeMethod(dialog, "setConstraints", Qt::DirectConnection);
+    if (!reloading)
+        emit conflictPassRequested();
 }
 
 void WatermarkTab::createNewCustomWatermark()
@@ -799,18 +798,44 @@ bool WatermarkTab::enableOptionsForCheckBox(QCheckBox *check_box, jOption *optio
     return changed;
 }
 
+void WatermarkTab::savedState(QHash<QString, WatermarkEntry> *entries, QString *selected) const
+{
+    *entries = customWatermarks;
+    *selected = textCombo->currentText();
+    if (!hasOption(QStringLiteral("Wtxt")) || !watermarkButton->isChecked())
+        return;
+    // As saveAttributes() would leave them, without touching the tab.
+    const QString before = textCombo->currentText();
+    QString name = customEdit->text();
+    if (name.isEmpty() || !customEdit->hasAcceptableInput())
+        name = before;
+    if (name.isEmpty())
+        return;
+    entries->remove(before);
+    entries->insert(name, currentAttributes(name));
+    *selected = name;
+}
+
 QHash<QString, QString> WatermarkTab::collectOptionValues()
 {
-    // A text typed but not yet saved goes out as Save would keep it, so
-    // that the printer gets the text the settings file remembers.
-    if (hasOption(QStringLiteral("Wtxt")) && watermarkButton->isChecked())
-        saveAttributes(false);
+    // Read-only: a text typed but not yet saved goes out as Save would
+    // keep it, so that the printer gets the text the settings file
+    // remembers; the tab itself stays as it is (a profile saved from it
+    // changes nothing the user sees).
+    QHash<QString, WatermarkEntry> entries;
+    QString selected;
+    savedState(&entries, &selected);
     Tab::collectOptionValues();
     if (hasOption(QStringLiteral("JCSuperWatermark")) && superButton->isEnabled() && !superButton->isChecked())
         optionValues.insert(QStringLiteral("JCSuperWatermark"), QStringLiteral("None"));
-    const QString text = textCombo->currentText();
-    if (hasOption(QStringLiteral("Wtxt")) && isCustomText(text))
-        optionValues.insert(QStringLiteral("Wtxt"), WatermarkEntry::applyText(text));
+    if (jOption *text = currentOption(QStringLiteral("Wtxt"))) {
+        // A text of the user's own goes out as typed: the lpoptions writer
+        // quotes it for the print system, once.
+        if (entries.contains(selected) && !isPrinterText(selected))
+            optionValues.insert(text->key(), selected);
+        else if (OptionChoice *choice = text->findChoiceByText(selected))
+            optionValues.insert(text->key(), choice->key());
+    }
     return optionValues;
 }
 
@@ -819,15 +844,15 @@ QHash<QString, QString> WatermarkTab::extraOptionValues()
     QMultiHash<QString, QString> extra;
     if (!hasOption(QStringLiteral("Wtxt")))
         return QHash<QString, QString>();
-    if (watermarkButton->isChecked())
-        saveAttributes(false);
-    QStringList texts = customWatermarks.keys();
+    QHash<QString, WatermarkEntry> entries;
+    QString selected;
+    savedState(&entries, &selected);
+    QStringList texts = entries.keys();
     std::sort(texts.begin(), texts.end());
     for (const QString &text : qAsConst(texts))
-        extra.insert(QStringLiteral("CustomWatermarkStore"), customWatermarks.value(text).storeValue());
-    const QString current = textCombo->currentText();
-    if (!current.isEmpty() && customWatermarks.contains(current))
-        extra.insert(QStringLiteral("CustomWatermarkSet"), current);
+        extra.insert(QStringLiteral("CustomWatermarkStore"), entries.value(text).storeValue());
+    if (!selected.isEmpty() && entries.contains(selected))
+        extra.insert(QStringLiteral("CustomWatermarkSet"), selected);
     // Several "CustomWatermarkStore" values under one key.
     const QHash<QString, QString> values = extra;
     return values;

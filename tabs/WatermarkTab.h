@@ -31,6 +31,9 @@ public:
     QHash<QString, QString> collectOptionValues() override;
     QHash<QString, QString> extraOptionValues() override;
     void printerChanging() override;
+    // The watermark with "Wren"; the super watermark when
+    // "JCSuperWatermark" offers anything besides "None".
+    bool featureOffered(JorCheckBoxButton *button) override;
 
     // Fills customWatermarks from the stored "CustomWatermarkStore"
     // entries (or from the printer's defaults), then refills the texts.
@@ -45,12 +48,9 @@ public:
 
     static bool isBuiltinWatermarkText(const QString &text);
 
-    const QHash<QString, WatermarkEntry> &watermarks() const { return customWatermarks; }
-    ComboBoxEx *textBox() const { return textCombo; }
-    ComboBoxEx *colorBox() const { return colorCombo; }
-    QLineEdit *customTextEdit() const { return customEdit; }
-    JorCheckBoxButton *watermarkButtonPtr() const { return watermarkButton; }
-    JorCheckBoxButton *superWatermarkButtonPtr() const { return superButton; }
+signals:
+    // Connected to the main dialog's conflict pass.
+    void conflictPassRequested();
 
 public slots:
     void toggleWatermarkSection(bool checked);
@@ -90,7 +90,11 @@ private:
     // Save: stores the current attributes under the custom text (or the
     // current text), dropping the current text's entry, and selects it.
     void saveAttributes(bool passAfter);
+    // Asks the main dialog for a conflict pass (not while reloading).
     void requestConflictPass();
+    // The attribute sets and the selected text as Save would leave them
+    // now, without changing the tab.
+    void savedState(QHash<QString, WatermarkEntry> *entries, QString *selected) const;
     void setSuperWatermarkAtReload();
     void setWatermarkButtonAtReload();
     void enableSectionWidgets(bool checked);

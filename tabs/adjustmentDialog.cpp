@@ -247,8 +247,9 @@ void adjustmentDialog::connectWidgets()
 
     connect(buttonBox->button(QDialogButtonBox::Ok), &QPushButton::clicked, this,
             &adjustmentDialog::saveSettings);
-    connect(buttonBox->button(QDialogButtonBox::Ok), &QPushButton::clicked, this, &QWidget::close);
-    connect(buttonBox->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this, &QWidget::close);
+    connect(buttonBox->button(QDialogButtonBox::Ok), &QPushButton::clicked, this, &QDialog::accept);
+    // Cancel, Escape and the window's close button reject.
+    connect(buttonBox->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void adjustmentDialog::enableModeControls(bool on)
@@ -513,7 +514,16 @@ void adjustmentDialog::resetStates()
 int adjustmentDialog::exec()
 {
     applySavedValues();
-    return QDialog::exec();
+    // The mode rules reset the hue index while the user edits.
+    const int hueIndexShown = hueIndex;
+    const int result = QDialog::exec();
+    // Only OK keeps what was edited: otherwise the controls, which Apply
+    // reads, show again what they showed when the dialog opened.
+    if (result != QDialog::Accepted) {
+        hueIndex = hueIndexShown;
+        applySavedValues();
+    }
+    return result;
 }
 
 QList<QPair<QString, QString>> adjustmentDialog::optionValueList() const

@@ -38,16 +38,6 @@ public:
 
     QList<QPair<QString, double>> savedValueList() const { return savedValues; }
     int savedHueIndex() const { return hueIndex; }
-    QCheckBox *customBox() const { return customCheck; }
-    QRadioButton *hslButton() const { return hslRadio; }
-    QRadioButton *balanceButton() const { return balanceRadio; }
-    ComboBoxEx *hueBox() const { return hueSelector; }
-    QGroupBox *hueGroupBox() const { return hueGroup; }
-    QGroupBox *levelsGroupBox() const { return levelsGroup; }
-    QSlider *sliderFor(const QString &key) const { return sliderByKey.value(key); }
-    QLineEdit *lineEditFor(const QString &key) const { return lineEditByKey.value(key); }
-    QLabel *labelFor(const QString &key) const { return labelByKey.value(key); }
-    QDialogButtonBox *buttons() const { return buttonBox; }
 
 public slots:
     int exec() override;

@@ -99,8 +99,9 @@ monoDialog::monoDialog(QWidget *parent) : QDialog(parent)
     connect(brightnessLineEdit, &QLineEdit::textChanged, this, &monoDialog::setSliderValue);
     connect(contrastLineEdit, &QLineEdit::textChanged, this, &monoDialog::setSliderValue);
     connect(buttonBox->button(QDialogButtonBox::Ok), &QPushButton::clicked, this, &monoDialog::saveSettings);
-    connect(buttonBox->button(QDialogButtonBox::Ok), &QPushButton::clicked, this, &QWidget::close);
-    connect(buttonBox->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this, &QWidget::close);
+    connect(buttonBox->button(QDialogButtonBox::Ok), &QPushButton::clicked, this, &QDialog::accept);
+    // Cancel, Escape and the window's close button reject.
+    connect(buttonBox->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void monoDialog::setLineEditText(int value)
@@ -198,7 +199,12 @@ void monoDialog::resetStates()
 int monoDialog::exec()
 {
     applySavedValues();
-    return QDialog::exec();
+    const int result = QDialog::exec();
+    // Only OK keeps what was edited: otherwise the controls, which Apply
+    // reads, show again what they showed when the dialog opened.
+    if (result != QDialog::Accepted)
+        applySavedValues();
+    return result;
 }
 
 QList<QPair<QString, QString>> monoDialog::optionValueList() const

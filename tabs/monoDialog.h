@@ -25,12 +25,6 @@ public:
     QList<QPair<QString, QString>> optionValueList() const;
 
     QList<QPair<QString, int>> savedValueList() const { return savedValues; }
-    QCheckBox *customBox() const { return customCheck; }
-    QLineEdit *brightnessEdit() const { return brightnessLineEdit; }
-    QSlider *brightnessSliderWidget() const { return brightnessSlider; }
-    QLineEdit *contrastEdit() const { return contrastLineEdit; }
-    QSlider *contrastSliderWidget() const { return contrastSlider; }
-    QDialogButtonBox *buttons() const { return buttonBox; }
 
 public slots:
     int exec() override;

@@ -103,35 +103,24 @@ void JorCheckBoxButton::setChecked(bool checked)
 
 void JorCheckBoxButton::prepareAttached(const QHash<QWidget *, QString> &offItems)
 {
-    const bool wasChecked = checkBox->isChecked();
-    int combos = 0;
-    bool anyOffered = false;
-    bool onlyOff = false;
     for (int i = 0; i < attached.size(); ++i) {
         auto *combo = qobject_cast<ComboBoxEx *>(attached.at(i));
         if (!combo)
             continue;
-        ++combos;
-        const bool hadItems = combo->count() > 0;
         const QString offItem = offItems.value(combo, offTexts.at(i));
         const int offIndex = combo->findText(offItem, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (offIndex >= 0)
-            combo->removeItem(offIndex);
-        if (combo->count() > 0)
-            anyOffered = true;
-        else if (hadItems)
-            onlyOff = true;
+        if (offIndex < 0)
+            continue;
+        const bool offShown = offIndex == combo->currentIndex();
+        combo->removeItem(offIndex);
+        // A list that showed its off choice shows its first choice, wherever
+        // the off choice was listed.
+        if (offShown && combo->count() > 0)
+            combo->setCurrentIndex(0);
     }
-    // The feature cannot be switched on when one of its lists held nothing
-    // but its off choice, or when none of its lists offers anything. A list
-    // that is empty because the printer lacks that detail setting alone
-    // does not take the feature away.
-    noChoices = combos > 0 && (onlyOff || !anyOffered);
-    if (noChoices) {
+    if (!featureOffered) {
         setEnabled(false);
         checkBox->setChecked(false);
-    } else {
-        checkBox->setChecked(wasChecked);
     }
     if (!checkBox->isChecked())
         set_enabled(false);

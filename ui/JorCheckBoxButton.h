@@ -40,14 +40,17 @@ public:
 
     // Runs after the attached combo boxes have been filled: removes each
     // combo's off item (the item whose text offItems gives for the combo,
-    // else the item showing its off text); a combo left with nothing but its off item, or no
-    // combo offering anything, disables and unchecks the whole button; an
-    // unchecked button disables its attached controls.
+    // else the item showing its off text), so that the lists show only the
+    // choices of the feature switched on. A button whose feature is not
+    // offered ends disabled and unchecked; an unchecked button disables its
+    // attached controls. The detail lists never decide whether the feature
+    // is offered: a list may be missing or hold only its off choice.
     void prepareAttached(const QHash<QWidget *, QString> &offItems = QHash<QWidget *, QString>());
-    // Whether the last prepareAttached() found that the feature has no "on"
-    // choice: the button stays disabled and unchecked until the next
-    // prepareAttached().
-    bool hasNoChoices() const { return noChoices; }
+    // Whether the printer offers the feature at all (the tab decides, see
+    // Tab::featureOffered). A button whose feature is not offered stays
+    // disabled and unchecked until the answer changes.
+    void setFeatureOffered(bool offered) { featureOffered = offered; }
+    bool isFeatureOffered() const { return featureOffered; }
 
     QPushButton *picture() const { return pictureButton; }
     QCheckBox *box() const { return checkBox; }
@@ -62,7 +65,7 @@ public slots:
     void set_enabled(bool toggle);
 
 private:
-    bool noChoices = false;
+    bool featureOffered = true;
     void build(const QString &text, const QIcon &icon);
 
     QPushButton *pictureButton;

@@ -193,6 +193,34 @@ OptionChoice *Tab::matchChoice(const jOption *option, const QString &text, const
     return nullptr;
 }
 
+OptionChoice *Tab::offChoiceOf(const jOption *option)
+{
+    return matchChoice(option, QString(), QString(), offChoiceKeys);
+}
+
+bool Tab::offersOnChoice(const jOption *option)
+{
+    if (!option)
+        return false;
+    const OptionChoice *off = offChoiceOf(option);
+    const QList<OptionChoice *> choices = option->choices();
+    for (const OptionChoice *choice : choices) {
+        if (choice != off)
+            return true;
+    }
+    return false;
+}
+
+int Tab::resetComboToOff(QComboBox *combo, const jOption *option)
+{
+    const QSignalBlocker blocker(combo);
+    int index = -1;
+    if (const OptionChoice *off = offChoiceOf(option))
+        index = combo->findText(off->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    combo->setCurrentIndex(index >= 0 ? index : 0);
+    return combo->currentIndex();
+}
+
 OptionChoice *Tab::choiceOfButton(const JorButtonGroup *group, int index, const jOption *option)
 {
     if (!group || index < 0 || index >= group->count())
@@ -550,6 +578,7 @@ void Tab::loadControls()
     // Each attached combo loses the item of the choice its off text stands
     // for, found in the combo's own option.
     for (JorCheckBoxButton *button : qAsConst(checkBoxButtons)) {
+        button->setFeatureOffered(featureOffered(button));
         QHash<QWidget *, QString> offItems;
         for (QWidget *control : button->attachedControls()) {
             if (const OptionChoice *off = offChoice(button, control, currentOption(keyOfControl(control))))
@@ -557,6 +586,12 @@ void Tab::loadControls()
         }
         button->prepareAttached(offItems);
     }
+}
+
+bool Tab::featureOffered(JorCheckBoxButton *button)
+{
+    Q_UNUSED(button);
+    return true;
 }
 
 void Tab::fillComboBox(ComboBoxEx *comboBox, jOption *option)
@@ -781,9 +816,9 @@ bool Tab::enableOptionsForCheckBoxButton(JorCheckBoxButton *checkbox_button, jOp
     const bool offConstrained = off && off->isConstrained();
     bool changed = false;
     const QSignalBlocker blocker(checkbox_button);
-    // A feature without any "on" choice in its lists stays off, whatever
-    // the rules allow.
-    if (onConstrained || checkbox_button->hasNoChoices()) {
+    // A feature the printer does not offer stays off, whatever the rules
+    // allow.
+    if (onConstrained || !checkbox_button->isFeatureOffered()) {
         const bool wasChecked = checkbox_button->isChecked();
         checkbox_button->setEnabled(false);
         checkbox_button->setChecked(false);

@@ -43,8 +43,10 @@ class jOption;
 // - A JorCheckBoxButton switches a feature; attach() its detail combos
 //   with an off text, the display text of the choice that means "off".
 //   prepareAttached() (run by loadControls) removes that item from each
-//   combo; a button whose combos then offer nothing stays disabled and
-//   unchecked through every pass. While a button is unchecked its combos
+//   combo. Whether the printer offers the feature is featureOffered()'s
+//   answer alone (asked by loadControls); a button whose feature is not
+//   offered stays disabled and unchecked through every pass. While a
+//   button is unchecked its combos
 //   are disabled, their options are marked with the off choice, and
 //   collectOptionValues sends that choice for them ("no_default" keeps the
 //   combo's own value).
@@ -95,6 +97,11 @@ public:
     virtual void markAllOptions();
     virtual void showConstraintMarks();
     virtual void tabDisabled();
+    // Whether the selected printer offers the feature the check-box button
+    // switches (asked for every button by loadControls). The tab decides
+    // by the options that make the feature; the detail lists attached to
+    // the button never take it away. The base offers every feature.
+    virtual bool featureOffered(JorCheckBoxButton *button);
 
     QString tabName();
     void connectControls();
@@ -197,6 +204,15 @@ protected:
     QLabel *makeCaption(const QString &text, const QString &name);
     static ComboBoxEx *makeBox(const QString &name, int width, QWidget *parent = nullptr);
     QFrame *makeLine(QFrame::Shape shape, QFrame::Shadow shadow = QFrame::Plain);
+    // The option's off choice by key ("None", "Off", "False", in that
+    // order) wherever the PPD lists it; null when it has none.
+    static OptionChoice *offChoiceOf(const jOption *option);
+    // Whether the option offers anything besides its off choice.
+    static bool offersOnChoice(const jOption *option);
+    // Puts the combo box back on the option's off choice (its first item
+    // when the list does not show that choice), with its signals blocked.
+    // Answers the index now current.
+    static int resetComboToOff(QComboBox *combo, const jOption *option);
     // Adds a button for a choice: the text shown is sourceText translated
     // in this tab's context (mark it with QT_TR_NOOP), the keys are those
     // of the choices the button stands for.

@@ -540,6 +540,10 @@ Die Liste wird neu geladen.</translation>
         <source>Settings applied.</source>
         <translation>Einstellungen übernommen.</translation>
     </message>
+    <message>
+        <source>A setting contains a line break, tab or other control character. Nothing was applied.</source>
+        <translation>Eine Einstellung enthält einen Zeilenumbruch, Tabulator oder ein anderes Steuerzeichen. Es wurde nichts übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseDialog</name>

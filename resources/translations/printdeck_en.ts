@@ -539,6 +539,10 @@ Reloading list now.</source>
         <source>Settings applied.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A setting contains a line break, tab or other control character. Nothing was applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LicenseDialog</name>

@@ -540,6 +540,10 @@ Se está recargando la lista.</translation>
         <source>Settings applied.</source>
         <translation>Configuración aplicada.</translation>
     </message>
+    <message>
+        <source>A setting contains a line break, tab or other control character. Nothing was applied.</source>
+        <translation>Un ajuste contiene un salto de línea, un tabulador u otro carácter de control. No se ha aplicado nada.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseDialog</name>

@@ -540,6 +540,10 @@ La liste est rechargée.</translation>
         <source>Settings applied.</source>
         <translation>Paramètres appliqués.</translation>
     </message>
+    <message>
+        <source>A setting contains a line break, tab or other control character. Nothing was applied.</source>
+        <translation>Un paramètre contient un saut de ligne, une tabulation ou un autre caractère de contrôle. Rien n&apos;a été appliqué.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseDialog</name>

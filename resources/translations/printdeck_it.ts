@@ -540,6 +540,10 @@ Ricaricamento dell&apos;elenco in corso.</translation>
         <source>Settings applied.</source>
         <translation>Impostazioni applicate.</translation>
     </message>
+    <message>
+        <source>A setting contains a line break, tab or other control character. Nothing was applied.</source>
+        <translation>Un&apos;impostazione contiene un a capo, una tabulazione o un altro carattere di controllo. Non è stato applicato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseDialog</name>

@@ -540,6 +540,10 @@ A lista será recarregada agora.</translation>
         <source>Settings applied.</source>
         <translation>Configurações aplicadas.</translation>
     </message>
+    <message>
+        <source>A setting contains a line break, tab or other control character. Nothing was applied.</source>
+        <translation>Uma definição contém uma quebra de linha, uma tabulação ou outro caractere de controlo. Nada foi aplicado.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseDialog</name>

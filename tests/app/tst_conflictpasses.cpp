@@ -200,7 +200,7 @@ void TestConflictPasses::featureWithoutChoicesStaysOff()
     dialog->profileChanged();
     dialog->setConstraints();
     JorCheckBoxButton *staple = tab->chkButTbStaple;
-    QVERIFY(staple->hasNoChoices());
+    QVERIFY(!staple->isFeatureOffered());
     QVERIFY(!staple->isEnabled());
     QVERIFY(!staple->isChecked());
     QCOMPARE(marked("TbStaple"), QStringLiteral("False"));

@@ -17,8 +17,6 @@ private slots:
     void rejected();
     void storeValueReadsBack_data();
     void storeValueReadsBack();
-    void applyText_data();
-    void applyText();
     void builtinTexts();
 };
 
@@ -126,31 +124,6 @@ void TestWatermarkEntry::storeValueReadsBack()
         current = read;
     }
     QCOMPARE(entry.storeValue(), text + QStringLiteral("=2 8 3 23 1 0 1"));
-}
-
-void TestWatermarkEntry::applyText_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("sent");
-
-    QTest::newRow("Top Secret!") << "Top Secret!" << "\"Top\\ Secret\\!\"";
-    QTest::newRow("plain word") << "Internal" << "\"Internal\"";
-    QTest::newRow("each escaped character") << "a@b$c#d!e f" << "\"a\\@b\\$c\\#d\\!e\\ f\"";
-    QTest::newRow("two blanks") << "a  b" << "\"a\\ \\ b\"";
-    QTest::newRow("backslash") << "C:\\dir" << "\"C:\\\\dir\"";
-    QTest::newRow("backslash before a blank") << "a\\ b" << "\"a\\\\\\ b\"";
-    QTest::newRow("double quote") << "say \"hi\"" << "\"say\\ \\\"hi\\\"\"";
-    QTest::newRow("non-ASCII") << QString::fromUtf8("Müller & Söhne") << QString::fromUtf8("\"Müller\\ &\\ Söhne\"");
-    QTest::newRow("equals and apostrophe") << "x='y'" << "\"x='y'\"";
-}
-
-void TestWatermarkEntry::applyText()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, sent);
-    QCOMPARE(WatermarkEntry::applyText(text), sent);
-    // The printer reads back exactly the text typed.
-    QCOMPARE(WatermarkEntry::textFromApply(sent), text);
 }
 
 void TestWatermarkEntry::builtinTexts()

@@ -268,6 +268,44 @@ private slots:
                  qPrintable(options));
     }
 
+    // A control character in a key or a value (regular or extra) would
+    // give the lpoptions file lines of its own (another default printer,
+    // another queue's options): refused before anything is written.
+    void controlCharacterRefused_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("extra");
+        QTest::newRow("line feed in a value") << "MediaType" << "Plain\nDefault Q1" << false;
+        QTest::newRow("tab in a value") << "MediaType" << "Plain\tpaper" << false;
+        QTest::newRow("carriage return in an extra value") << "CustomWatermarkSet" << "A\rB" << true;
+        QTest::newRow("line feed in a key") << "Dest Q1\nMediaType" << "Plain" << false;
+        QTest::newRow("delete character") << "MediaType" << QString("Plain") + QChar(0x7f) << false;
+    }
+
+    void controlCharacterRefused()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, extra);
+        QVERIFY(ensureBed());
+        TestUserDir userDir;
+        removeUserOptions();
+        QHash<QString, QString> values{{"Duplex", "DuplexTumble"}};
+        QHash<QString, QString> extraValues;
+        (extra ? extraValues : values).insert(key, value);
+        FixedTab tab(values, extraValues);
+        QCOMPARE(LpoptionsWriter::keyWithControlCharacter(LpoptionsWriter::collectAllOptionValues({&tab})), key);
+        QCOMPARE(LpoptionsWriter::writeTolpoptions("Q2", {&tab}), LpoptionsWriter::Result::Refused);
+        QVERIFY(!QFile::exists(SettingsStore::printerSettingsFilePath("Q2")));
+        QVERIFY(!QFile::exists(home.path() + "/.cups/lpoptions"));
+        QVERIFY2(!lpoptionsOf("Q2").contains("Duplex=DuplexTumble"), qPrintable(lpoptionsOf("Q2")));
+
+        // Printable text of any script passes.
+        FixedTab plain({{"Duplex", "DuplexTumble"}, {"MediaType", QString::fromUtf8("Plain ü;\"x\"")}});
+        QVERIFY(LpoptionsWriter::keyWithControlCharacter(LpoptionsWriter::collectAllOptionValues({&plain})).isEmpty());
+    }
+
     void missingQueueWritesNothing()
     {
         QVERIFY(ensureBed());

@@ -290,6 +290,9 @@ void tst_SettingsStore::storedValue_data()
     QTest::newRow("no model: the whole raw value")
         << QString() << duplexLine << QStringLiteral("Duplex")
         << QStringLiteral("DuplexNoTumble;None");
+    QTest::newRow("';' in a value: the recorded default is after the last one")
+        << QStringLiteral("store-defaults.ppd") << QByteArray("Duplex=Plan;B;None\n") << QStringLiteral("Duplex")
+        << QStringLiteral("Plan;B");
     QTest::newRow("key without PPD default keeps its ';'")
         << QStringLiteral("store-defaults.ppd") << QByteArray("CustomJobName=a;b\n")
         << QStringLiteral("CustomJobName") << QStringLiteral("a;b");

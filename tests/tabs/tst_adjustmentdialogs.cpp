@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
+#include "AdjustmentWidgets.h"
 #include <QtTest>
 
 #include <functional>
@@ -78,11 +79,15 @@ private slots:
     void switchingModeClearsBothGroups();
     void storedValuesAreLoaded_data();
     void storedValuesAreLoaded();
-    void okSavesAndCancelKeeps();
+    void cancelRestoresWhatWasShown_data();
+    void cancelRestoresWhatWasShown();
+    void okSavesTheControls();
     void resetStatesClearsSavedValues();
 
     void monoLoadsTypesAndResets();
-    void monoOkAndCancel();
+    void monoCancelRestoresWhatWasShown_data();
+    void monoCancelRestoresWhatWasShown();
+    void monoOk();
 
 private:
     // Writes the settings file the dialogs read from.
@@ -106,6 +111,24 @@ private:
         });
         dialog->exec();
         QVERIFY(ran);
+    }
+
+    // Closes an open dialog without OK, the way the row names.
+    static void closeWithoutOk(QDialog *dialog, QDialogButtonBox *buttons, const QString &how)
+    {
+        if (how == QLatin1String("Cancel"))
+            buttons->button(QDialogButtonBox::Cancel)->click();
+        else if (how == QLatin1String("Escape"))
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->close();
+    }
+    static void closingWays()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("window closed") << "close";
     }
 
     std::unique_ptr<TestUserDir> userDir;
@@ -171,7 +194,7 @@ void TestAdjustmentDialogs::colourValueFormats()
 
     adjustmentDialog dialog(nullptr);
     dialog.loadSettings();
-    dialog.sliderFor(key)->setValue(slider);
+    sliderFor(&dialog, key)->setValue(slider);
     const auto values = dialog.optionValueList();
     QCOMPARE(valueOf(values, key), whole);
     QCOMPARE(valueOf(values, QStringLiteral("f") + key), fraction);
@@ -201,9 +224,9 @@ void TestAdjustmentDialogs::monoValueFormats()
 
     monoDialog dialog(nullptr);
     dialog.loadSettings();
-    dialog.customBox()->setChecked(true);
-    dialog.brightnessSliderWidget()->setValue(slider);
-    dialog.contrastSliderWidget()->setValue(slider);
+    customBox(&dialog)->setChecked(true);
+    brightnessSliderWidget(&dialog)->setValue(slider);
+    contrastSliderWidget(&dialog)->setValue(slider);
     const auto values = dialog.optionValueList();
     QCOMPARE(valueOf(values, "Malt"), whole);
     QCOMPARE(valueOf(values, "fMalt"), fraction);
@@ -233,16 +256,16 @@ void TestAdjustmentDialogs::widgetsAndRanges()
     adjustmentDialog colour(nullptr);
     QCOMPARE(colour.windowTitle(), QStringLiteral("Adjustment Settings"));
     QVERIFY(!(colour.windowFlags() & Qt::WindowContextHelpButtonHint));
-    QCOMPARE(colour.customBox()->text(), QStringLiteral("Custom"));
-    QCOMPARE(colour.hslButton()->text(), QStringLiteral("HSL(hue, saturation and lightness)"));
-    QCOMPARE(colour.balanceButton()->text(), QStringLiteral("Color balance"));
-    QCOMPARE(colour.hueGroupBox()->title(), QStringLiteral("Hue Adjustment"));
-    QCOMPARE(colour.levelsGroupBox()->title(), QStringLiteral("Color levels:"));
-    QCOMPARE(colour.labelFor("Cast")->text(), QStringLiteral("Saturation:"));
-    QCOMPARE(colour.labelFor("CaCR")->text(), QStringLiteral("Cyan"));
+    QCOMPARE(customBox(&colour)->text(), QStringLiteral("Custom"));
+    QCOMPARE(hslButton(&colour)->text(), QStringLiteral("HSL(hue, saturation and lightness)"));
+    QCOMPARE(balanceButton(&colour)->text(), QStringLiteral("Color balance"));
+    QCOMPARE(hueGroupBox(&colour)->title(), QStringLiteral("Hue Adjustment"));
+    QCOMPARE(levelsGroupBox(&colour)->title(), QStringLiteral("Color levels:"));
+    QCOMPARE(labelFor(&colour, "Cast")->text(), QStringLiteral("Saturation:"));
+    QCOMPARE(labelFor(&colour, "CaCR")->text(), QStringLiteral("Cyan"));
     for (const QString &key : adjustmentDialog::adjustmentKeys()) {
-        QSlider *slider = colour.sliderFor(key);
-        QLineEdit *edit = colour.lineEditFor(key);
+        QSlider *slider = sliderFor(&colour, key);
+        QLineEdit *edit = lineEditFor(&colour, key);
         QVERIFY2(slider && edit, qPrintable(key));
         const int end = key == QLatin1String("CaHueMaster") ? 180 : 1000;
         QCOMPARE(slider->minimum(), -end);
@@ -256,28 +279,28 @@ void TestAdjustmentDialogs::widgetsAndRanges()
 
     monoDialog mono(nullptr);
     QCOMPARE(mono.windowTitle(), QStringLiteral("Adjustment Settings"));
-    for (QSlider *slider : {mono.brightnessSliderWidget(), mono.contrastSliderWidget()}) {
+    for (QSlider *slider : {brightnessSliderWidget(&mono), contrastSliderWidget(&mono)}) {
         QCOMPARE(slider->minimum(), -100);
         QCOMPARE(slider->maximum(), 100);
         QCOMPARE(slider->width(), 250);
     }
-    QCOMPARE(mono.brightnessEdit()->maxLength(), 6);
+    QCOMPARE(brightnessEdit(&mono)->maxLength(), 6);
 }
 
 void TestAdjustmentDialogs::hueSlidersExcludeMaster()
 {
     adjustmentDialog dialog(nullptr);
     dialog.loadSettings();
-    dialog.customBox()->setChecked(true);
-    QSlider *master = dialog.sliderFor("CaHueMaster");
-    QSlider *red = dialog.sliderFor("CaHr");
-    QSlider *yellow = dialog.sliderFor("CaHy");
+    customBox(&dialog)->setChecked(true);
+    QSlider *master = sliderFor(&dialog, "CaHueMaster");
+    QSlider *red = sliderFor(&dialog, "CaHr");
+    QSlider *yellow = sliderFor(&dialog, "CaHy");
 
     master->setValue(40);
     red->setValue(250);
     QCOMPARE(master->value(), 0);
-    QCOMPARE(dialog.lineEditFor("CaHueMaster")->text(), QStringLiteral("0"));
-    QCOMPARE(dialog.lineEditFor("CaHr")->text(), QStringLiteral("2.5"));
+    QCOMPARE(lineEditFor(&dialog, "CaHueMaster")->text(), QStringLiteral("0"));
+    QCOMPARE(lineEditFor(&dialog, "CaHr")->text(), QStringLiteral("2.5"));
     auto values = dialog.optionValueList();
     QCOMPARE(valueOf(values, "CaHr"), QStringLiteral("2.0"));
     QCOMPARE(valueOf(values, "fCaHr"), QStringLiteral("2.5"));
@@ -289,55 +312,55 @@ void TestAdjustmentDialogs::hueSlidersExcludeMaster()
     QCOMPARE(master->value(), -30);
     QCOMPARE(red->value(), 0);
     QCOMPARE(yellow->value(), 0);
-    QCOMPARE(dialog.lineEditFor("CaHy")->text(), QStringLiteral("0"));
-    QCOMPARE(dialog.lineEditFor("CaHueMaster")->text(), QStringLiteral("-30"));
+    QCOMPARE(lineEditFor(&dialog, "CaHy")->text(), QStringLiteral("0"));
+    QCOMPARE(lineEditFor(&dialog, "CaHueMaster")->text(), QStringLiteral("-30"));
 
     // Saturation, lightness, contrast and the levels are not part of it.
-    dialog.sliderFor("Cast")->setValue(300);
+    sliderFor(&dialog, "Cast")->setValue(300);
     QCOMPARE(master->value(), -30);
     master->setValue(60);
-    QCOMPARE(dialog.sliderFor("Cast")->value(), 300);
+    QCOMPARE(sliderFor(&dialog, "Cast")->value(), 300);
 }
 
 void TestAdjustmentDialogs::typingMovesOnlyItsSlider()
 {
     adjustmentDialog dialog(nullptr);
     dialog.loadSettings();
-    dialog.customBox()->setChecked(true);
-    QSlider *red = dialog.sliderFor("CaHr");
+    customBox(&dialog)->setChecked(true);
+    QSlider *red = sliderFor(&dialog, "CaHr");
     red->setValue(250);
 
-    QLineEdit *masterEdit = dialog.lineEditFor("CaHueMaster");
+    QLineEdit *masterEdit = lineEditFor(&dialog, "CaHueMaster");
     masterEdit->clear();
     QTest::keyClicks(masterEdit, "12");
-    QCOMPARE(dialog.sliderFor("CaHueMaster")->value(), 12);
+    QCOMPARE(sliderFor(&dialog, "CaHueMaster")->value(), 12);
     QCOMPARE(red->value(), 250);
 
     // two decimals stay on their step (2.55 * 100 is a hair below 255)
-    QLineEdit *saturation = dialog.lineEditFor("Cast");
+    QLineEdit *saturation = lineEditFor(&dialog, "Cast");
     saturation->clear();
     QTest::keyClicks(saturation, "2.55");
-    QCOMPARE(dialog.sliderFor("Cast")->value(), 255);
+    QCOMPARE(sliderFor(&dialog, "Cast")->value(), 255);
     QCOMPARE(valueOf(dialog.optionValueList(), "fCast"), QStringLiteral("2.55"));
     saturation->clear();
     QTest::keyClicks(saturation, "-0.29");
-    QCOMPARE(dialog.sliderFor("Cast")->value(), -29);
+    QCOMPARE(sliderFor(&dialog, "Cast")->value(), -29);
 
     // an empty or lone minus counts as 0
     saturation->setText("-");
-    QCOMPARE(dialog.sliderFor("Cast")->value(), 0);
+    QCOMPARE(sliderFor(&dialog, "Cast")->value(), 0);
 
     // The line edit of a level pair moves its slider too.
-    QLineEdit *cyanRed = dialog.lineEditFor("CaCR");
+    QLineEdit *cyanRed = lineEditFor(&dialog, "CaCR");
     cyanRed->clear();
     QTest::keyClicks(cyanRed, "-10");
-    QCOMPARE(dialog.sliderFor("CaCR")->value(), -1000);
+    QCOMPARE(sliderFor(&dialog, "CaCR")->value(), -1000);
 }
 
 void TestAdjustmentDialogs::validatorsRefuseOutOfRange()
 {
     adjustmentDialog dialog(nullptr);
-    dialog.customBox()->setChecked(true);
+    customBox(&dialog)->setChecked(true);
     struct Case {
         const char *key;
         const char *typed;
@@ -348,40 +371,40 @@ void TestAdjustmentDialogs::validatorsRefuseOutOfRange()
         {"CaYB", "x7", "7"},
     };
     for (const Case &c : cases) {
-        QLineEdit *edit = dialog.lineEditFor(QString::fromLatin1(c.key));
+        QLineEdit *edit = lineEditFor(&dialog, QString::fromLatin1(c.key));
         edit->clear();
         QTest::keyClicks(edit, QString::fromLatin1(c.typed));
         QCOMPARE(edit->text(), QString::fromLatin1(c.kept));
     }
 
     monoDialog mono(nullptr);
-    mono.customBox()->setChecked(true);
-    mono.brightnessEdit()->clear();
-    QTest::keyClicks(mono.brightnessEdit(), "-105");
-    QCOMPARE(mono.brightnessEdit()->text(), QStringLiteral("-10"));
-    QCOMPARE(mono.brightnessSliderWidget()->value(), -10);
+    customBox(&mono)->setChecked(true);
+    brightnessEdit(&mono)->clear();
+    QTest::keyClicks(brightnessEdit(&mono), "-105");
+    QCOMPARE(brightnessEdit(&mono)->text(), QStringLiteral("-10"));
+    QCOMPARE(brightnessSliderWidget(&mono)->value(), -10);
 }
 
 void TestAdjustmentDialogs::uncheckingCustomResetsEverything()
 {
     adjustmentDialog dialog(nullptr);
     dialog.loadSettings();
-    dialog.customBox()->setChecked(true);
-    QVERIFY(dialog.balanceButton()->isEnabled());
-    dialog.balanceButton()->click();
+    customBox(&dialog)->setChecked(true);
+    QVERIFY(balanceButton(&dialog)->isEnabled());
+    balanceButton(&dialog)->click();
     // sliders of both groups hold values (set directly, as a load does)
     for (const char *key : {"CaHr", "Cast", "Cabt", "Cact", "CaCR", "CaMG", "CaYB"})
-        dialog.sliderFor(key)->setValue(300);
-    QVERIFY(dialog.balanceButton()->isChecked());
+        sliderFor(&dialog, key)->setValue(300);
+    QVERIFY(balanceButton(&dialog)->isChecked());
 
-    dialog.customBox()->setChecked(false);
+    customBox(&dialog)->setChecked(false);
     for (const QString &key : adjustmentDialog::adjustmentKeys())
-        QVERIFY2(dialog.sliderFor(key)->value() == 0, qPrintable(key));
-    QVERIFY(dialog.hslButton()->isChecked());
-    QVERIFY(!dialog.hueGroupBox()->isHidden());
-    QVERIFY(dialog.levelsGroupBox()->isHidden());
-    QVERIFY(!dialog.hslButton()->isEnabled());
-    QVERIFY(!dialog.levelsGroupBox()->isEnabled());
+        QVERIFY2(sliderFor(&dialog, key)->value() == 0, qPrintable(key));
+    QVERIFY(hslButton(&dialog)->isChecked());
+    QVERIFY(!hueGroupBox(&dialog)->isHidden());
+    QVERIFY(levelsGroupBox(&dialog)->isHidden());
+    QVERIFY(!hslButton(&dialog)->isEnabled());
+    QVERIFY(!levelsGroupBox(&dialog)->isEnabled());
     const auto values = dialog.optionValueList();
     QCOMPARE(valueOf(values, "Cadj"), QStringLiteral("False"));
     QCOMPARE(valueOf(values, "CaColorSpace"), QStringLiteral("-1"));
@@ -393,30 +416,30 @@ void TestAdjustmentDialogs::switchingModeClearsBothGroups()
 {
     adjustmentDialog dialog(nullptr);
     dialog.loadSettings();
-    dialog.customBox()->setChecked(true);
-    QCOMPARE(dialog.hueBox()->count(), 7);
-    dialog.hueBox()->setCurrentIndex(3);
-    dialog.sliderFor("CaHg")->setValue(150);
-    dialog.sliderFor("Cabt")->setValue(-200);
+    customBox(&dialog)->setChecked(true);
+    QCOMPARE(hueBox(&dialog)->count(), 7);
+    hueBox(&dialog)->setCurrentIndex(3);
+    sliderFor(&dialog, "CaHg")->setValue(150);
+    sliderFor(&dialog, "Cabt")->setValue(-200);
     QCOMPARE(valueOf(dialog.optionValueList(), "HueIndex"), QStringLiteral("3"));
 
-    dialog.balanceButton()->click();
-    QVERIFY(!dialog.hslButton()->isChecked());
-    QCOMPARE(dialog.sliderFor("CaHg")->value(), 0);
-    QCOMPARE(dialog.sliderFor("Cabt")->value(), 0);
-    QCOMPARE(dialog.hueBox()->currentIndex(), 0);
-    QVERIFY(dialog.hueGroupBox()->isHidden());
-    QVERIFY(!dialog.levelsGroupBox()->isHidden());
-    dialog.sliderFor("CaMG")->setValue(420);
+    balanceButton(&dialog)->click();
+    QVERIFY(!hslButton(&dialog)->isChecked());
+    QCOMPARE(sliderFor(&dialog, "CaHg")->value(), 0);
+    QCOMPARE(sliderFor(&dialog, "Cabt")->value(), 0);
+    QCOMPARE(hueBox(&dialog)->currentIndex(), 0);
+    QVERIFY(hueGroupBox(&dialog)->isHidden());
+    QVERIFY(!levelsGroupBox(&dialog)->isHidden());
+    sliderFor(&dialog, "CaMG")->setValue(420);
     auto values = dialog.optionValueList();
     QCOMPARE(valueOf(values, "CaColorSpace"), QStringLiteral("1"));
     QCOMPARE(valueOf(values, "HueIndex"), QStringLiteral("0"));
     QCOMPARE(valueOf(values, "CaMG"), QStringLiteral("4.0"));
 
-    dialog.hslButton()->click();
-    QCOMPARE(dialog.sliderFor("CaMG")->value(), 0);
-    QVERIFY(!dialog.hueGroupBox()->isHidden());
-    QVERIFY(dialog.levelsGroupBox()->isHidden());
+    hslButton(&dialog)->click();
+    QCOMPARE(sliderFor(&dialog, "CaMG")->value(), 0);
+    QVERIFY(!hueGroupBox(&dialog)->isHidden());
+    QVERIFY(levelsGroupBox(&dialog)->isHidden());
     QCOMPARE(valueOf(dialog.optionValueList(), "CaColorSpace"), QStringLiteral("0"));
 }
 
@@ -435,29 +458,29 @@ void TestAdjustmentDialogs::storedValuesAreLoaded()
     adjustmentDialog dialog(nullptr);
     store({{"Cadj", "True"}, {"CaColorSpace", modeBefore}, {"fCaCR", "1.5"}});
     dialog.loadSettings();
-    QCOMPARE(dialog.balanceButton()->isChecked(), modeBefore == QLatin1String("1"));
+    QCOMPARE(balanceButton(&dialog)->isChecked(), modeBefore == QLatin1String("1"));
 
     // No fCaHr: Red loads 0. HueIndex 3 is the Green row.
     store({{"Cadj", "True"}, {"CaColorSpace", "0"}, {"HueIndex", "3"}, {"fCaHg", "-1.25"},
            {"fCast", "2.55"}, {"fCaHueMaster", "0"}});
     dialog.loadSettings();
-    QVERIFY(dialog.customBox()->isChecked());
-    QVERIFY(dialog.hslButton()->isChecked());
+    QVERIFY(customBox(&dialog)->isChecked());
+    QVERIFY(hslButton(&dialog)->isChecked());
     QCOMPARE(markedKey("Cadj"), QStringLiteral("True"));
     QCOMPARE(markedKey("CaColorSpace"), QStringLiteral("0"));
-    QCOMPARE(dialog.hueBox()->currentIndex(), 3);
-    QCOMPARE(dialog.hueBox()->currentText(), QStringLiteral("Green"));
+    QCOMPARE(hueBox(&dialog)->currentIndex(), 3);
+    QCOMPARE(hueBox(&dialog)->currentText(), QStringLiteral("Green"));
     for (const QString &key : hueKeys) {
         const bool shown = key == QLatin1String("CaHg");
-        QCOMPARE(!dialog.sliderFor(key)->isHidden(), shown);
-        QCOMPARE(!dialog.lineEditFor(key)->isHidden(), shown);
-        QCOMPARE(!dialog.labelFor(key)->isHidden(), shown);
+        QCOMPARE(!sliderFor(&dialog, key)->isHidden(), shown);
+        QCOMPARE(!lineEditFor(&dialog, key)->isHidden(), shown);
+        QCOMPARE(!labelFor(&dialog, key)->isHidden(), shown);
     }
-    QCOMPARE(dialog.sliderFor("CaHg")->value(), -125);
-    QCOMPARE(dialog.lineEditFor("CaHg")->text(), QStringLiteral("-1.25"));
-    QCOMPARE(dialog.sliderFor("CaHr")->value(), 0);
-    QCOMPARE(dialog.sliderFor("Cast")->value(), 255);
-    QCOMPARE(dialog.sliderFor("CaCR")->value(), 0);
+    QCOMPARE(sliderFor(&dialog, "CaHg")->value(), -125);
+    QCOMPARE(lineEditFor(&dialog, "CaHg")->text(), QStringLiteral("-1.25"));
+    QCOMPARE(sliderFor(&dialog, "CaHr")->value(), 0);
+    QCOMPARE(sliderFor(&dialog, "Cast")->value(), 255);
+    QCOMPARE(sliderFor(&dialog, "CaCR")->value(), 0);
     QCOMPARE(dialog.savedHueIndex(), 3);
     const auto values = dialog.optionValueList();
     QCOMPARE(valueOf(values, "HueIndex"), QStringLiteral("3"));
@@ -467,37 +490,66 @@ void TestAdjustmentDialogs::storedValuesAreLoaded()
     // Nothing stored: no adjustment.
     store({});
     dialog.loadSettings();
-    QVERIFY(!dialog.customBox()->isChecked());
+    QVERIFY(!customBox(&dialog)->isChecked());
     QCOMPARE(markedKey("Cadj"), QStringLiteral("False"));
     QCOMPARE(markedKey("CaColorSpace"), QStringLiteral("-1"));
     QCOMPARE(valueOf(dialog.optionValueList(), "fCaHg"), QStringLiteral("0"));
 }
 
-void TestAdjustmentDialogs::okSavesAndCancelKeeps()
+void TestAdjustmentDialogs::cancelRestoresWhatWasShown_data()
+{
+    closingWays();
+}
+
+// Closing without OK takes back every change: the next Apply sends (and
+// the settings file keeps) what the dialog showed when it opened.
+void TestAdjustmentDialogs::cancelRestoresWhatWasShown()
+{
+    QFETCH(QString, how);
+    adjustmentDialog dialog(nullptr);
+    store({{"Cadj", "True"}, {"CaColorSpace", "0"}, {"HueIndex", "1"}, {"fCaHr", "2.5"}});
+    dialog.loadSettings();
+    const QList<QPair<QString, QString>> before = dialog.optionValueList();
+    QCOMPARE(valueOf(before, "fCaHr"), QStringLiteral("2.5"));
+
+    runModal(&dialog, [&] {
+        sliderFor(&dialog, "CaHr")->setValue(500);
+        sliderFor(&dialog, "Cast")->setValue(-300);
+        balanceButton(&dialog)->click();
+        sliderFor(&dialog, "CaYB")->setValue(-375);
+        closeWithoutOk(&dialog, buttons(&dialog), how);
+    });
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.optionValueList(), before);
+    QCOMPARE(sliderFor(&dialog, "CaHr")->value(), 250);
+    QVERIFY(hslButton(&dialog)->isChecked());
+    QCOMPARE(dialog.savedValueList().at(1), qMakePair(QStringLiteral("CaHr"), 2.5));
+    QCOMPARE(markedKey("Cadj"), QStringLiteral("True"));
+    QCOMPARE(markedKey("CaColorSpace"), QStringLiteral("0"));
+
+    // Custom switched off and closed without OK: still on.
+    runModal(&dialog, [&] {
+        customBox(&dialog)->setChecked(false);
+        closeWithoutOk(&dialog, buttons(&dialog), how);
+    });
+    QVERIFY(customBox(&dialog)->isChecked());
+    QCOMPARE(dialog.optionValueList(), before);
+}
+
+void TestAdjustmentDialogs::okSavesTheControls()
 {
     adjustmentDialog dialog(nullptr);
     store({{"Cadj", "True"}, {"CaColorSpace", "0"}, {"HueIndex", "1"}, {"fCaHr", "2.5"}});
     dialog.loadSettings();
-    QSlider *red = dialog.sliderFor("CaHr");
+    QSlider *red = sliderFor(&dialog, "CaHr");
 
-    runModal(&dialog, [&] {
-        red->setValue(500);
-        dialog.buttons()->button(QDialogButtonBox::Cancel)->click();
-    });
-    QVERIFY(!dialog.isVisible());
-    // the controls keep the change until the next opening ...
-    QCOMPARE(red->value(), 500);
-    QCOMPARE(dialog.savedValueList().at(1), qMakePair(QStringLiteral("CaHr"), 2.5));
-    QCOMPARE(markedKey("Cadj"), QStringLiteral("True"));
-
-    // ... which shows the saved values again. OK saves the controls.
     int shownOnOpen = -1;
     runModal(&dialog, [&] {
         shownOnOpen = red->value();
-        dialog.customBox()->setChecked(true);
-        dialog.balanceButton()->click();
-        dialog.sliderFor("CaYB")->setValue(-375);
-        dialog.buttons()->button(QDialogButtonBox::Ok)->click();
+        customBox(&dialog)->setChecked(true);
+        balanceButton(&dialog)->click();
+        sliderFor(&dialog, "CaYB")->setValue(-375);
+        buttons(&dialog)->button(QDialogButtonBox::Ok)->click();
     });
     QCOMPARE(shownOnOpen, 250);
     QVERIFY(!dialog.isVisible());
@@ -505,11 +557,12 @@ void TestAdjustmentDialogs::okSavesAndCancelKeeps()
     QCOMPARE(markedKey("CaColorSpace"), QStringLiteral("1"));
     QCOMPARE(dialog.savedValueList().last(), qMakePair(QStringLiteral("CaYB"), -3.75));
     QCOMPARE(dialog.savedValueList().at(1), qMakePair(QStringLiteral("CaHr"), 0.0));
+    QCOMPARE(valueOf(dialog.optionValueList(), "fCaYB"), QStringLiteral("-3.75"));
 
     // Unchecked "Custom" saved: the options are marked off.
     runModal(&dialog, [&] {
-        dialog.customBox()->setChecked(false);
-        dialog.buttons()->button(QDialogButtonBox::Ok)->click();
+        customBox(&dialog)->setChecked(false);
+        buttons(&dialog)->button(QDialogButtonBox::Ok)->click();
     });
     QCOMPARE(markedKey("Cadj"), QStringLiteral("False"));
     QCOMPARE(markedKey("CaColorSpace"), QStringLiteral("-1"));
@@ -520,15 +573,15 @@ void TestAdjustmentDialogs::resetStatesClearsSavedValues()
     adjustmentDialog dialog(nullptr);
     store({{"Cadj", "True"}, {"CaColorSpace", "1"}, {"fCaMG", "-4"}});
     dialog.loadSettings();
-    QCOMPARE(dialog.sliderFor("CaMG")->value(), -400);
+    QCOMPARE(sliderFor(&dialog, "CaMG")->value(), -400);
     dialog.resetStates();
     QCOMPARE(markedKey("Cadj"), QStringLiteral("False"));
     QCOMPARE(markedKey("CaColorSpace"), QStringLiteral("-1"));
-    QVERIFY(!dialog.customBox()->isChecked());
-    QCOMPARE(dialog.sliderFor("CaMG")->value(), 0);
+    QVERIFY(!customBox(&dialog)->isChecked());
+    QCOMPARE(sliderFor(&dialog, "CaMG")->value(), 0);
     for (const auto &saved : dialog.savedValueList())
         QCOMPARE(saved.second, 0.0);
-    QVERIFY(dialog.hslButton()->isChecked());
+    QVERIFY(hslButton(&dialog)->isChecked());
 }
 
 void TestAdjustmentDialogs::monoLoadsTypesAndResets()
@@ -537,64 +590,83 @@ void TestAdjustmentDialogs::monoLoadsTypesAndResets()
     store({{"Madj", "True"}, {"fMalt", "-5.5"}, {"fMact", "2.3"}});
     dialog.loadSettings();
     QCOMPARE(markedKey("Madj"), QStringLiteral("True"));
-    QVERIFY(dialog.customBox()->isChecked());
-    QVERIFY(dialog.brightnessSliderWidget()->isEnabled());
-    QCOMPARE(dialog.brightnessSliderWidget()->value(), -55);
-    QCOMPARE(dialog.brightnessEdit()->text(), QStringLiteral("-55"));
-    QCOMPARE(dialog.contrastSliderWidget()->value(), 23);
+    QVERIFY(customBox(&dialog)->isChecked());
+    QVERIFY(brightnessSliderWidget(&dialog)->isEnabled());
+    QCOMPARE(brightnessSliderWidget(&dialog)->value(), -55);
+    QCOMPARE(brightnessEdit(&dialog)->text(), QStringLiteral("-55"));
+    QCOMPARE(contrastSliderWidget(&dialog)->value(), 23);
     auto values = dialog.optionValueList();
     QCOMPARE(valueOf(values, "Malt"), QStringLiteral("-5.0"));
     QCOMPARE(valueOf(values, "fMalt"), QStringLiteral("-5.5"));
 
     // typing moves the slider, the slider the text
-    dialog.contrastEdit()->clear();
-    QTest::keyClicks(dialog.contrastEdit(), "-70");
-    QCOMPARE(dialog.contrastSliderWidget()->value(), -70);
-    dialog.brightnessSliderWidget()->setValue(12);
-    QCOMPARE(dialog.brightnessEdit()->text(), QStringLiteral("12"));
+    contrastEdit(&dialog)->clear();
+    QTest::keyClicks(contrastEdit(&dialog), "-70");
+    QCOMPARE(contrastSliderWidget(&dialog)->value(), -70);
+    brightnessSliderWidget(&dialog)->setValue(12);
+    QCOMPARE(brightnessEdit(&dialog)->text(), QStringLiteral("12"));
 
     // unchecking "Custom" shows 0 in both and disables them
-    dialog.customBox()->setChecked(false);
-    QCOMPARE(dialog.brightnessEdit()->text(), QStringLiteral("0"));
-    QCOMPARE(dialog.contrastEdit()->text(), QStringLiteral("0"));
-    QCOMPARE(dialog.contrastSliderWidget()->value(), 0);
-    QVERIFY(!dialog.contrastEdit()->isEnabled());
+    customBox(&dialog)->setChecked(false);
+    QCOMPARE(brightnessEdit(&dialog)->text(), QStringLiteral("0"));
+    QCOMPARE(contrastEdit(&dialog)->text(), QStringLiteral("0"));
+    QCOMPARE(contrastSliderWidget(&dialog)->value(), 0);
+    QVERIFY(!contrastEdit(&dialog)->isEnabled());
     values = dialog.optionValueList();
     QCOMPARE(valueOf(values, "Madj"), QStringLiteral("False"));
     QCOMPARE(valueOf(values, "fMact"), QStringLiteral("0"));
 
     // resetStates: Madj off, nothing saved, controls at 0
-    dialog.customBox()->setChecked(true);
-    dialog.brightnessSliderWidget()->setValue(40);
+    customBox(&dialog)->setChecked(true);
+    brightnessSliderWidget(&dialog)->setValue(40);
     dialog.resetStates();
     QCOMPARE(markedKey("Madj"), QStringLiteral("False"));
     QVERIFY(dialog.savedValueList().isEmpty());
-    QVERIFY(!dialog.customBox()->isChecked());
-    QCOMPARE(dialog.brightnessSliderWidget()->value(), 0);
+    QVERIFY(!customBox(&dialog)->isChecked());
+    QCOMPARE(brightnessSliderWidget(&dialog)->value(), 0);
 }
 
-void TestAdjustmentDialogs::monoOkAndCancel()
+void TestAdjustmentDialogs::monoCancelRestoresWhatWasShown_data()
+{
+    closingWays();
+}
+
+void TestAdjustmentDialogs::monoCancelRestoresWhatWasShown()
+{
+    QFETCH(QString, how);
+    monoDialog dialog(nullptr);
+    store({{"Madj", "True"}, {"fMalt", "3"}});
+    dialog.loadSettings();
+    const QList<QPair<QString, QString>> before = dialog.optionValueList();
+    runModal(&dialog, [&] {
+        brightnessSliderWidget(&dialog)->setValue(-90);
+        contrastSliderWidget(&dialog)->setValue(45);
+        customBox(&dialog)->setChecked(false);
+        closeWithoutOk(&dialog, buttons(&dialog), how);
+    });
+    QCOMPARE(dialog.optionValueList(), before);
+    QVERIFY(customBox(&dialog)->isChecked());
+    QCOMPARE(brightnessSliderWidget(&dialog)->value(), 30);
+    QCOMPARE(dialog.savedValueList().first(), qMakePair(QStringLiteral("Malt"), 30));
+    QCOMPARE(markedKey("Madj"), QStringLiteral("True"));
+}
+
+void TestAdjustmentDialogs::monoOk()
 {
     monoDialog dialog(nullptr);
     store({{"Madj", "True"}, {"fMalt", "3"}});
     dialog.loadSettings();
-    runModal(&dialog, [&] {
-        dialog.brightnessSliderWidget()->setValue(-90);
-        dialog.buttons()->button(QDialogButtonBox::Cancel)->click();
-    });
-    QCOMPARE(dialog.brightnessSliderWidget()->value(), -90);
-    QCOMPARE(dialog.savedValueList().first(), qMakePair(QStringLiteral("Malt"), 30));
-
     int shownOnOpen = 0;
     runModal(&dialog, [&] {
-        shownOnOpen = dialog.brightnessSliderWidget()->value();
-        dialog.contrastSliderWidget()->setValue(45);
-        dialog.buttons()->button(QDialogButtonBox::Ok)->click();
+        shownOnOpen = brightnessSliderWidget(&dialog)->value();
+        contrastSliderWidget(&dialog)->setValue(45);
+        buttons(&dialog)->button(QDialogButtonBox::Ok)->click();
     });
     QCOMPARE(shownOnOpen, 30);
     QCOMPARE(dialog.savedValueList(),
              (QList<QPair<QString, int>>{{QStringLiteral("Malt"), 30}, {QStringLiteral("Mact"), 45}}));
     QCOMPARE(markedKey("Madj"), QStringLiteral("True"));
+    QCOMPARE(valueOf(dialog.optionValueList(), "Mact"), QStringLiteral("4.0"));
 }
 
 QTEST_MAIN(TestAdjustmentDialogs)

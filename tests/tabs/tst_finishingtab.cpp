@@ -27,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -94,6 +95,11 @@ private slots:
     void zFoldRowsShareTriFoldCells();
     void foldModesOffered_data();
     void foldModesOffered();
+    void featureOfferedByItsOwnOption_data();
+    void featureOfferedByItsOwnOption();
+    void foldSwitchedOffResetsItsDetails_data();
+    void foldSwitchedOffResetsItsDetails();
+    void printerWithoutRotateOrSeparationShowsOff();
     void markFoldWritesFoldType_data();
     void markFoldWritesFoldType();
     void allFourFoldsMarkTheLabels();
@@ -120,6 +126,18 @@ private:
     // the Printer tab does, and lets the dialog switch to it.
     void select(const QString &fixture, const Stored &stored = Stored());
     FinishingTab *tab() const { return dialog->finishingTabPtr(); }
+    // The grid of the fold column, the first item of the tab's layout.
+    QGridLayout *leftGrid() const { return qobject_cast<QGridLayout *>(tab()->layout()->itemAt(0)->layout()); }
+    // The bi-fold sheets caption (its accessible name is the tri-fold
+    // print side's, "lblFldB": the one placed in the bi-fold rows).
+    QLabel *biFoldSheetsCaption() const
+    {
+        for (QLabel *label : tab()->findChildren<QLabel *>()) {
+            if (label->accessibleName() == QLatin1String("lblFldB") && rowIn(leftGrid(), label) >= 12)
+                return label;
+        }
+        return nullptr;
+    }
     void click(JorCheckBoxButton *button)
     {
         QVERIFY(button->isVisible() && button->isEnabled());
@@ -248,15 +266,15 @@ void TestFinishingTab::controlsAndRegistration()
             names << control->accessibleName() + "=" + button->offText(control);
         return names;
     };
-    QCOMPARE(attachedNames(finishing->stapleButton()),
+    QCOMPARE(attachedNames(named<JorCheckBoxButton>("chkButStpl")),
              (QStringList{"lblScnt=no_default", "cmbBxScnt=Off", "lblStpl=no_default", "cmbBxStpl=Off"}));
-    QCOMPARE(attachedNames(finishing->biFoldButton()),
+    QCOMPARE(attachedNames(named<JorCheckBoxButton>("chkButBiFld")),
              (QStringList{"cmbBxLblBiFld=no_default", "cmbBxBiFld=Off", "lblFldB=no_default", "cmbBxFldA=Off"}));
-    QCOMPARE(attachedNames(finishing->zFoldButton()),
+    QCOMPARE(attachedNames(named<JorCheckBoxButton>("chkButTriFldZ")),
              (QStringList{"lblZFldC=no_default", "cmbBxZFldC=Off", "lblZFldD=no_default", "cmbBxZFldD=Off"}));
-    QCOMPARE(attachedNames(finishing->triFoldButton()).size(), 6);
-    QCOMPARE(attachedNames(finishing->punchButton()), (QStringList{"lblPnch=no_default", "cmbBxPnch=Off"}));
-    QVERIFY(finishing->engineeringFoldButton()->attachedControls().isEmpty());
+    QCOMPARE(attachedNames(named<JorCheckBoxButton>("chkButTriFld")).size(), 6);
+    QCOMPARE(attachedNames(named<JorCheckBoxButton>("chkButPnch")), (QStringList{"lblPnch=no_default", "cmbBxPnch=Off"}));
+    QVERIFY(named<JorCheckBoxButton>("chkButHalfZFld")->attachedControls().isEmpty());
 
     // The combo boxes list only the choices of a feature that is on.
     select("finishing-folder.ppd");
@@ -284,7 +302,7 @@ void TestFinishingTab::placedAfterLayoutTab()
 void TestFinishingTab::zFoldRowsShareTriFoldCells()
 {
     select("finishing-folder.ppd");
-    QGridLayout *grid = tab()->leftGrid();
+    QGridLayout *grid = leftGrid();
     const struct {
         const char *tri;
         const char *z;
@@ -304,13 +322,13 @@ void TestFinishingTab::zFoldRowsShareTriFoldCells()
     }
 
     // Z-fold on: its rows take the cells; off again: the tri-fold rows.
-    click(tab()->zFoldButton());
+    click(named<JorCheckBoxButton>("chkButTriFldZ"));
     QVERIFY(named<QWidget>("cmbBxZFldC")->isVisible());
     QVERIFY(!named<QWidget>("cmbBxFldC")->isVisible());
     QVERIFY(!named<QWidget>("lblFldD")->isVisible());
     choose("cmbBxZFldC", "Right to left");
     QCOMPARE(marked("ZFldC"), QStringLiteral("RightToLeft"));
-    click(tab()->zFoldButton());
+    click(named<JorCheckBoxButton>("chkButTriFldZ"));
     QVERIFY(!named<QWidget>("cmbBxZFldC")->isVisible());
     QVERIFY(named<QWidget>("cmbBxFldC")->isVisible());
     QCOMPARE(named<ComboBoxEx>("cmbBxZFldC")->currentIndex(), 0);
@@ -327,12 +345,15 @@ void TestFinishingTab::foldModesOffered_data()
     QTest::addColumn<int>("sheetsRow");
     QTest::addColumn<bool>("offsetEnabled");
     QTest::addColumn<bool>("rotateCopiesEnabled");
+    QTest::addColumn<bool>("punchTitleEnabled");
     QTest::newRow("every fold, folding unit") << "finishing-folder.ppd" << Stored() << true << true << true << true << 14
-                                              << true << true;
+                                              << true << true << true;
     QTest::newRow("no folding unit, no bi-fold print side")
-        << "finishing-twofold.ppd" << Stored{{"FldA", "Zfold"}} << false << false << true << false << 12 << true << false;
+        << "finishing-twofold.ppd" << Stored{{"FldA", "Zfold"}} << false << false << true << false << 12 << true << false
+        << true;
     QTest::newRow("folding unit without fold type")
-        << "finishing-nofoldtype.ppd" << Stored{{"FldA", "Zfold"}} << true << false << false << false << 12 << false << false;
+        << "finishing-nofoldtype.ppd" << Stored{{"FldA", "Zfold"}} << true << false << false << false << 12 << false << false
+        << false;
 }
 
 void TestFinishingTab::foldModesOffered()
@@ -346,42 +367,186 @@ void TestFinishingTab::foldModesOffered()
     QFETCH(int, sheetsRow);
     QFETCH(bool, offsetEnabled);
     QFETCH(bool, rotateCopiesEnabled);
+    QFETCH(bool, punchTitleEnabled);
 
     // A stored fold type of a hidden or missing fold mode switches
     // nothing on.
     select(fixture, stored);
     FinishingTab *finishing = tab();
-    for (QWidget *widget : std::initializer_list<QWidget *>{finishing->zFoldButton(), finishing->zFoldCaption(),
-                                                            finishing->engineeringFoldButton(),
-                                                            finishing->engineeringFoldCaption()}) {
+    for (QWidget *widget : std::initializer_list<QWidget *>{named<JorCheckBoxButton>("chkButTriFldZ"), named<QLabel>("lblTriFldZ"),
+                                                            named<JorCheckBoxButton>("chkButHalfZFld"),
+                                                            named<QLabel>("lblHalfZFld")}) {
         QCOMPARE(widget->isVisible(), extendedShown);
         QCOMPARE(widget->isEnabled(), extendedEnabled);
     }
-    QVERIFY(!finishing->zFoldButton()->isChecked());
-    QVERIFY(!finishing->engineeringFoldButton()->isChecked());
+    QVERIFY(!named<JorCheckBoxButton>("chkButTriFldZ")->isChecked());
+    QVERIFY(!named<JorCheckBoxButton>("chkButHalfZFld")->isChecked());
     QCOMPARE(finishing->collectOptionValues().value("FldA"), biTriEnabled ? QStringLiteral("None") : QString());
-    QCOMPARE(finishing->biFoldButton()->isEnabled(), biTriEnabled);
-    QCOMPARE(finishing->triFoldButton()->isEnabled(), biTriEnabled);
-    QCOMPARE(finishing->biFoldCaption()->isEnabled(), biTriEnabled);
-    QVERIFY(!finishing->biFoldButton()->isChecked());
-    QVERIFY(!finishing->triFoldButton()->isChecked());
+    QCOMPARE(named<JorCheckBoxButton>("chkButBiFld")->isEnabled(), biTriEnabled);
+    QCOMPARE(named<JorCheckBoxButton>("chkButTriFld")->isEnabled(), biTriEnabled);
+    QCOMPARE(named<QLabel>("lblBiFld")->isEnabled(), biTriEnabled);
+    QVERIFY(!named<JorCheckBoxButton>("chkButBiFld")->isChecked());
+    QVERIFY(!named<JorCheckBoxButton>("chkButTriFld")->isChecked());
 
     QCOMPARE(named<QWidget>("cmbBxBiFld")->isVisible(), printSideShown);
     QCOMPARE(named<QWidget>("cmbBxLblBiFld")->isVisible(), printSideShown);
-    QCOMPARE(rowIn(finishing->leftGrid(), finishing->biFoldSheetsCaption()), sheetsRow);
-    QCOMPARE(rowIn(finishing->leftGrid(), finishing->biFoldSheetsBox()), sheetsRow + 1);
+    QCOMPARE(rowIn(leftGrid(), biFoldSheetsCaption()), sheetsRow);
+    QCOMPARE(rowIn(leftGrid(), named<ComboBoxEx>("cmbBxFldA")), sheetsRow + 1);
 
-    JorButtonGroup *separation = finishing->separationGroup();
+    // The line above the engineering fold goes with it.
+    QLayoutItem *separator = leftGrid()->itemAtPosition(17, 0);
+    QVERIFY(separator && qobject_cast<QFrame *>(separator->widget()));
+    QCOMPARE(separator->widget()->isVisible(), extendedShown);
+    QCOMPARE(named<QLabel>("lblHolePunch")->isEnabled(), punchTitleEnabled);
+
+    JorButtonGroup *separation = named<JorButtonGroup>("butGroupSep");
     QCOMPARE(separation->button(1)->isEnabled(), offsetEnabled);
     QCOMPARE(separation->button(2)->isEnabled(), rotateCopiesEnabled);
 
     if (biTriEnabled) {
         // The bi-fold works with or without its print side.
-        click(finishing->biFoldButton());
+        click(named<JorCheckBoxButton>("chkButBiFld"));
         QCOMPARE(marked("FldA"), QStringLiteral("Bifold"));
-        QVERIFY(finishing->biFoldSheetsBox()->isEnabled());
+        QVERIFY(named<ComboBoxEx>("cmbBxFldA")->isEnabled());
         QCOMPARE(tab()->collectOptionValues().value("FldA"), QStringLiteral("Bifold"));
     }
+}
+
+void TestFinishingTab::featureOfferedByItsOwnOption_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("offered");
+    // The option the feature sends and its value while the feature is on.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    const QString bare = QStringLiteral("finishing-bare-folds.ppd");
+    const QString partial = QStringLiteral("finishing-partial-folds.ppd");
+    // No fold sub-setting at all: every fold type FldA offers works.
+    QTest::newRow("bi-fold without sub-settings") << bare << "chkButBiFld" << true << "FldA" << "Bifold";
+    QTest::newRow("tri-fold without sub-settings") << bare << "chkButTriFld" << true << "FldA" << "Trifold";
+    QTest::newRow("Z-fold without sub-settings") << bare << "chkButTriFldZ" << true << "FldA" << "Zfold";
+    QTest::newRow("engineering fold") << bare << "chkButHalfZFld" << true << "FldA" << "EngrFold";
+    QTest::newRow("staple method holds only Off") << bare << "chkButStpl" << true << "Stpl" << "Center";
+    QTest::newRow("punch with holes") << bare << "chkButPnch" << true << "Pnch" << "2Hole";
+    // A tri-fold whose print side holds only Off, a bi-fold without
+    // sub-settings beside it.
+    QTest::newRow("tri-fold print side only Off") << partial << "chkButTriFld" << true << "FldA" << "Trifold";
+    QTest::newRow("bi-fold beside a tri-fold with sub-settings") << partial << "chkButBiFld" << true << "FldA"
+                                                                 << "Bifold";
+    QTest::newRow("Z-fold, off choices listed last") << partial << "chkButTriFldZ" << true << "FldA" << "Zfold";
+    // Fold types FldA lacks, and a punch without holes, are not offered.
+    QTest::newRow("engineering fold FldA lacks") << partial << "chkButHalfZFld" << false << "FldA" << "EngrFold";
+    QTest::newRow("punch without holes") << partial << "chkButPnch" << false << "Pnch" << "2Hole";
+}
+
+// Whether a fold, staple or punch feature is offered follows from the
+// option that makes it, never from its detail lists; a feature that is
+// offered keeps the user's saved setting through Apply and a reload, one
+// that is not offered can be neither switched on nor sent.
+void TestFinishingTab::featureOfferedByItsOwnOption()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, button);
+    QFETCH(bool, offered);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+
+    select(fixture, {{key, value}});
+    auto *feature = named<JorCheckBoxButton>(button);
+    QVERIFY(feature->isVisible());
+    QCOMPARE(feature->isEnabled(), offered);
+    QCOMPARE(feature->isChecked(), offered);
+    if (!offered) {
+        dialog->setConstraints();
+        QVERIFY(!feature->isEnabled());
+        QVERIFY(!feature->isChecked());
+        QVERIFY(marked(key) != value);
+        QVERIFY(tab()->collectOptionValues().value(key) != value);
+        return;
+    }
+    QCOMPARE(marked(key), value);
+    QCOMPARE(tab()->collectOptionValues().value(key), value);
+
+    // Apply, then the next selection of the printer: still on.
+    QVERIFY(SettingsStore::writePrinterSettingsFile(currentSettingsFile,
+                                                    LpoptionsWriter::collectAllOptionValues(dialog->allTabs())));
+    dialog->profileChanged();
+    dialog->setConstraints();
+    QVERIFY(feature->isEnabled());
+    QVERIFY(feature->isChecked());
+    QCOMPARE(marked(key), value);
+    QCOMPARE(LpoptionsWriter::collectAllOptionValues(dialog->allTabs()).value(key), value);
+
+    // Off and on again by the user.
+    click(feature);
+    QVERIFY(!feature->isChecked());
+    QVERIFY(marked(key) != value);
+    click(feature);
+    QVERIFY(feature->isChecked());
+    QCOMPARE(marked(key), value);
+    QCOMPARE(tab()->collectOptionValues().value(key), value);
+    QVERIFY(settingsValid);
+}
+
+void TestFinishingTab::foldSwitchedOffResetsItsDetails_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("details");
+    const QString folder = QStringLiteral("finishing-folder.ppd");
+    QTest::newRow("bi-fold print side and sheets") << folder << "chkButBiFld" << QStringList{"BiFldB", "BFpS"};
+    QTest::newRow("tri-fold print side and sheets") << folder << "chkButTriFld" << QStringList{"FldB", "FldD"};
+    QTest::newRow("Z-fold direction and sheets") << folder << "chkButTriFldZ" << QStringList{"ZFldC", "ZFldD"};
+    QTest::newRow("off choices listed last") << "finishing-partial-folds.ppd" << "chkButTriFld"
+                                             << QStringList{"FldC", "FldD"};
+}
+
+// A fold switched off and on again starts from its first choices, not from
+// what was chosen before it went off.
+void TestFinishingTab::foldSwitchedOffResetsItsDetails()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, button);
+    QFETCH(QStringList, details);
+
+    select(fixture);
+    auto *fold = named<JorCheckBoxButton>(button);
+    click(fold);
+    QStringList first;
+    for (const QString &key : details) {
+        auto *combo = qobject_cast<ComboBoxEx *>(tab()->controls().value(key));
+        QVERIFY2(combo && combo->count() > 1, qPrintable(key));
+        first << marked(key);
+        combo->setCurrentIndex(combo->count() - 1);
+        QVERIFY(marked(key) != first.last());
+    }
+    click(fold);
+    for (const QString &key : details)
+        QCOMPARE(marked(key), QStringLiteral("None"));
+    click(fold);
+    for (int i = 0; i < details.size(); ++i) {
+        auto *combo = qobject_cast<ComboBoxEx *>(tab()->controls().value(details.at(i)));
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(marked(details.at(i)), first.at(i));
+        QCOMPARE(tab()->collectOptionValues().value(details.at(i)), first.at(i));
+    }
+}
+
+// The groups of a printer that lacks their option show Off, not what the
+// previous printer's settings selected.
+void TestFinishingTab::printerWithoutRotateOrSeparationShowsOff()
+{
+    select("finishing-folder.ppd", {{"Rotate", "True"}, {"Sep", "Rot"}});
+    auto *rotate = named<JorButtonGroup>("butGroupRot");
+    auto *separation = named<JorButtonGroup>("butGroupSep");
+    QCOMPARE(rotate->checkedIndex(), 1);
+    QCOMPARE(separation->checkedIndex(), 2);
+    select("finishing-bare-folds.ppd", {{"Rotate", "True"}, {"Sep", "Rot"}});
+    QCOMPARE(rotate->checkedIndex(), 0);
+    QCOMPARE(separation->checkedIndex(), 0);
+    QVERIFY(!tab()->collectOptionValues().contains("Rotate"));
+    QVERIFY(!tab()->collectOptionValues().contains("Sep"));
 }
 
 void TestFinishingTab::markFoldWritesFoldType_data()
@@ -412,16 +577,16 @@ void TestFinishingTab::markFoldWritesFoldType()
     // Start from a Z-fold chosen by the user.
     select("finishing-folder.ppd");
     FinishingTab *finishing = tab();
-    click(finishing->zFoldButton());
+    click(named<JorCheckBoxButton>("chkButTriFldZ"));
     QCOMPARE(marked("FldA"), QStringLiteral("Zfold"));
     QCOMPARE(marked("cTriFldZ"), QStringLiteral("True"));
 
     // Several fold modes at once cannot be reached by clicks (the modes
     // exclude each other), so the buttons are set directly.
-    const QHash<QString, JorCheckBoxButton *> buttons{{"tri", finishing->triFoldButton()},
-                                                      {"bi", finishing->biFoldButton()},
-                                                      {"z", finishing->zFoldButton()},
-                                                      {"engr", finishing->engineeringFoldButton()}};
+    const QHash<QString, JorCheckBoxButton *> buttons{{"tri", named<JorCheckBoxButton>("chkButTriFld")},
+                                                      {"bi", named<JorCheckBoxButton>("chkButBiFld")},
+                                                      {"z", named<JorCheckBoxButton>("chkButTriFldZ")},
+                                                      {"engr", named<JorCheckBoxButton>("chkButHalfZFld")}};
     for (auto it = buttons.cbegin(); it != buttons.cend(); ++it) {
         const QSignalBlocker blocker(it.value());
         it.value()->setChecked(checked.contains(it.key()));
@@ -437,11 +602,11 @@ void TestFinishingTab::allFourFoldsMarkTheLabels()
 {
     select("finishing-folder.ppd");
     FinishingTab *finishing = tab();
-    QList<QLabel *> labels{finishing->triFoldCaption(), finishing->biFoldCaption(), finishing->zFoldCaption(),
-                           finishing->engineeringFoldCaption()};
+    QList<QLabel *> labels{named<QLabel>("lblTriFld"), named<QLabel>("lblBiFld"), named<QLabel>("lblTriFldZ"),
+                           named<QLabel>("lblHalfZFld")};
     const QStringList plain{"Tri-Fold:", "Bi-Fold:", "Z-Fold:", "Engineering Fold:"};
-    QList<JorCheckBoxButton *> buttons{finishing->triFoldButton(), finishing->biFoldButton(),
-                                       finishing->zFoldButton(), finishing->engineeringFoldButton()};
+    QList<JorCheckBoxButton *> buttons{named<JorCheckBoxButton>("chkButTriFld"), named<JorCheckBoxButton>("chkButBiFld"),
+                                       named<JorCheckBoxButton>("chkButTriFldZ"), named<JorCheckBoxButton>("chkButHalfZFld")};
     for (JorCheckBoxButton *button : buttons) {
         const QSignalBlocker blocker(button);
         button->setChecked(true);
@@ -473,26 +638,25 @@ void TestFinishingTab::allFourFoldsMarkTheLabels()
 void TestFinishingTab::uncheckingTheLastFoldResetsTheFoldKeys()
 {
     select("finishing-folder.ppd");
-    FinishingTab *finishing = tab();
     // Tri-fold with its sub-settings, then bi-fold only.
-    click(finishing->triFoldButton());
+    click(named<JorCheckBoxButton>("chkButTriFld"));
     QCOMPARE(marked("FldA"), QStringLiteral("Trifold"));
     QCOMPARE(marked("cTriFld"), QStringLiteral("True"));
     choose("cmbBxFldC", "Right to left");
     choose("cmbBxFldB", "Outside");
     QCOMPARE(marked("FldC"), QStringLiteral("RightToLeft"));
-    click(finishing->triFoldButton());
+    click(named<JorCheckBoxButton>("chkButTriFld"));
     QCOMPARE(named<ComboBoxEx>("cmbBxFldC")->currentIndex(), 0);
     QVERIFY(!named<ComboBoxEx>("cmbBxFldC")->isEnabled());
 
-    click(finishing->biFoldButton());
+    click(named<JorCheckBoxButton>("chkButBiFld"));
     QCOMPARE(marked("FldA"), QStringLiteral("Bifold"));
     QCOMPARE(marked("cBiFld"), QStringLiteral("True"));
     choose("cmbBxFldA", "Several sheets");
     QCOMPARE(marked("BFpS"), QStringLiteral("Multi"));
     QVERIFY(settingsValid);
 
-    click(finishing->biFoldButton());
+    click(named<JorCheckBoxButton>("chkButBiFld"));
     for (const char *key : {"FldA", "FldB", "FldC", "FldD", "ZFldC", "ZFldD", "BiFldB", "BFpS"})
         QCOMPARE(marked(key), QStringLiteral("None"));
     for (const char *key : {"cBiFld", "cTriFld", "cTriFldZ", "cEngrFld"})
@@ -507,21 +671,20 @@ void TestFinishingTab::foldTypeConflictMark()
     QVERIFY(!finishing->hasConstraints());
     finishing->markCustomConstraint("FldA", "Zfold");
     finishing->markCustomConstraint("FldA", "Zfold");
-    QCOMPARE(finishing->zFoldCaption()->text().count(Tab::errorMarkRemove), 1);
-    QCOMPARE(finishing->zFoldCaption()->textFormat(), Qt::RichText);
-    QVERIFY(finishing->hasFoldConflict());
+    QCOMPARE(named<QLabel>("lblTriFldZ")->text().count(Tab::errorMarkRemove), 1);
+    QCOMPARE(named<QLabel>("lblTriFldZ")->textFormat(), Qt::RichText);
     QVERIFY(finishing->hasConstraints());
     // Another value marks nothing but still counts as a conflict.
     finishing->markCustomConstraint("FldA", "None");
-    QVERIFY(!finishing->biFoldCaption()->text().contains(Tab::errorMarkRemove));
+    QVERIFY(!named<QLabel>("lblBiFld")->text().contains(Tab::errorMarkRemove));
 
     finishing->clearConstraintMarks();
-    QCOMPARE(finishing->zFoldCaption()->text(), QStringLiteral("Z-Fold:"));
-    QVERIFY(!finishing->hasFoldConflict());
+    QCOMPARE(named<QLabel>("lblTriFldZ")->text(), QStringLiteral("Z-Fold:"));
     QVERIFY(!finishing->hasConstraints());
     // Other keys leave the fold labels alone.
     finishing->markCustomConstraint("Stpl", "Center");
-    QVERIFY(!finishing->hasFoldConflict());
+    for (const char *name : {"lblTriFld", "lblBiFld", "lblTriFldZ", "lblHalfZFld"})
+        QVERIFY(!named<QLabel>(name)->text().contains(Tab::errorMarkRemove));
     QVERIFY(finishing->hasConstraints());
     QVERIFY(named<QLabel>("lblStaple")->text().contains(Tab::errorMarkRemove));
 }
@@ -550,8 +713,8 @@ void TestFinishingTab::storedFoldTypeChecksItsButton()
     QCOMPARE(marked("FldA"), foldType);
     QCOMPARE(tab()->collectOptionValues().value("FldA"), foldType);
     if (stored == QLatin1String("Bifold")) {
-        QCOMPARE(tab()->biFoldSheetsBox()->currentText(), QStringLiteral("Several sheets"));
-        QVERIFY(tab()->biFoldSheetsBox()->isEnabled());
+        QCOMPARE(named<ComboBoxEx>("cmbBxFldA")->currentText(), QStringLiteral("Several sheets"));
+        QVERIFY(named<ComboBoxEx>("cmbBxFldA")->isEnabled());
         QCOMPARE(marked("BFpS"), QStringLiteral("Multi"));
     }
 }
@@ -570,6 +733,10 @@ void TestFinishingTab::stapleAndPunchFromStoredValues_data()
     QTest::newRow("none of the words") << folder << Stored{{"Stpl", "Left"}} << false << false << "None";
     QTest::newRow("Rear inside a word") << "finishing-twofold.ppd" << Stored{{"Stpl", "RearLeft"}}
                                         << true << false << "RearLeft";
+    QTest::newRow("BookletStitch") << "finishing-bare-folds.ppd" << Stored{{"Stpl", "BookletStitch"}} << true
+                                   << false << "BookletStitch";
+    QTest::newRow("Internal inside a word") << "finishing-bare-folds.ppd" << Stored{{"Stpl", "InternalLeft"}}
+                                            << true << false << "InternalLeft";
     QTest::newRow("punch holes") << folder << Stored{{"Pnch", "3Hole"}} << false << true << "None";
     QTest::newRow("punch off") << folder << Stored{{"Pnch", "None"}} << false << false << "None";
     QTest::newRow("nothing stored") << folder << Stored() << false << false << "None";
@@ -595,8 +762,8 @@ void TestFinishingTab::stapleAndPunchFromStoredValues()
 
     select(fixture, stored);
     FinishingTab *finishing = tab();
-    QCOMPARE(finishing->stapleButton()->isChecked(), staple);
-    QCOMPARE(finishing->punchButton()->isChecked(), punch);
+    QCOMPARE(named<JorCheckBoxButton>("chkButStpl")->isChecked(), staple);
+    QCOMPARE(named<JorCheckBoxButton>("chkButPnch")->isChecked(), punch);
     QCOMPARE(named<ComboBoxEx>("cmbBxStpl")->isEnabled(), staple);
     QCOMPARE(named<ComboBoxEx>("cmbBxPnch")->isEnabled(), punch);
     QCOMPARE(marked("cStpl"), staple ? QStringLiteral("True") : QStringLiteral("False"));
@@ -625,15 +792,14 @@ void TestFinishingTab::stapleMethodFollowsScnt()
     QFETCH(QString, fixture);
     QFETCH(bool, methodEnabled);
     select(fixture);
-    FinishingTab *finishing = tab();
     auto *method = named<ComboBoxEx>("cmbBxScnt");
     auto *methodLabel = named<QLabel>("lblScnt");
     auto *location = named<ComboBoxEx>("cmbBxStpl");
-    QVERIFY(!finishing->stapleButton()->isChecked());
+    QVERIFY(!named<JorCheckBoxButton>("chkButStpl")->isChecked());
     QVERIFY(!method->isEnabled());
 
-    click(finishing->stapleButton());
-    QVERIFY(finishing->stapleButton()->isChecked());
+    click(named<JorCheckBoxButton>("chkButStpl"));
+    QVERIFY(named<JorCheckBoxButton>("chkButStpl")->isChecked());
     QCOMPARE(marked("cStpl"), QStringLiteral("True"));
     QVERIFY(location->isEnabled());
     QCOMPARE(method->isEnabled(), methodEnabled);
@@ -646,12 +812,12 @@ void TestFinishingTab::stapleMethodFollowsScnt()
     QVERIFY(SettingsStore::writePrinterSettingsFile(currentSettingsFile, LpoptionsWriter::collectAllOptionValues(dialog->allTabs())));
     dialog->profileChanged();
     dialog->setConstraints();
-    QVERIFY(finishing->stapleButton()->isChecked());
+    QVERIFY(named<JorCheckBoxButton>("chkButStpl")->isChecked());
     QCOMPARE(marked("Stpl"), chosen);
     QCOMPARE(method->isEnabled(), methodEnabled);
 
     // Off again: both combo boxes go back to their first item.
-    click(finishing->stapleButton());
+    click(named<JorCheckBoxButton>("chkButStpl"));
     QVERIFY(!method->isEnabled());
     QVERIFY(!location->isEnabled());
     QCOMPARE(location->currentIndex(), 0);
@@ -662,20 +828,20 @@ void TestFinishingTab::valuesCollectedForApply()
 {
     select("finishing-folder.ppd");
     FinishingTab *finishing = tab();
-    click(finishing->triFoldButton());
+    click(named<JorCheckBoxButton>("chkButTriFld"));
     choose("cmbBxFldB", "Outside");
     choose("cmbBxFldC", "Right to left");
     choose("cmbBxFldD", "Several sheets");
-    click(finishing->stapleButton());
+    click(named<JorCheckBoxButton>("chkButStpl"));
     choose("cmbBxStpl", "Center");
     choose("cmbBxScnt", "Two staples");
-    QTest::mouseClick(finishing->separationGroup()->button(1), Qt::LeftButton);
-    QTest::mouseClick(finishing->rotateGroup()->button(1), Qt::LeftButton);
+    QTest::mouseClick(named<JorButtonGroup>("butGroupSep")->button(1), Qt::LeftButton);
+    QTest::mouseClick(named<JorButtonGroup>("butGroupRot")->button(1), Qt::LeftButton);
     // Punch on and off again: its combo box holds a hole choice, but the
     // option goes off.
-    click(finishing->punchButton());
+    click(named<JorCheckBoxButton>("chkButPnch"));
     choose("cmbBxPnch", "3 holes");
-    click(finishing->punchButton());
+    click(named<JorCheckBoxButton>("chkButPnch"));
     QVERIFY(settingsValid);
 
     const QHash<QString, QString> values = finishing->collectOptionValues();
@@ -695,31 +861,30 @@ void TestFinishingTab::mediaTypeForbidsFoldMode()
 {
     select("finishing-folder.ppd");
     FinishingTab *finishing = tab();
-    click(finishing->zFoldButton());
+    click(named<JorCheckBoxButton>("chkButTriFldZ"));
     choose("cmbBxZFldD", "Several sheets");
     QCOMPARE(marked("FldA"), QStringLiteral("Zfold"));
 
     // Thick paper forbids the Z-fold (the PPD's rule for FldA=Zfold).
     choose("cmbBxMediaType", "Thick paper");
-    QVERIFY(!finishing->zFoldButton()->isChecked());
-    QVERIFY(!finishing->zFoldButton()->isEnabled());
+    QVERIFY(!named<JorCheckBoxButton>("chkButTriFldZ")->isChecked());
+    QVERIFY(!named<JorCheckBoxButton>("chkButTriFldZ")->isEnabled());
     QCOMPARE(marked("cTriFldZ"), QStringLiteral("False"));
     QCOMPARE(marked("FldA"), QStringLiteral("None"));
     QCOMPARE(marked("ZFldD"), QStringLiteral("None"));
     QVERIFY(!named<QWidget>("cmbBxZFldD")->isVisible());
     QCOMPARE(finishing->collectOptionValues().value("FldA"), QStringLiteral("None"));
     // Other folds stay possible.
-    QVERIFY(finishing->biFoldButton()->isEnabled());
+    QVERIFY(named<JorCheckBoxButton>("chkButBiFld")->isEnabled());
 
     choose("cmbBxMediaType", "Plain paper");
-    QVERIFY(finishing->zFoldButton()->isEnabled());
-    QVERIFY(!finishing->zFoldButton()->isChecked());
+    QVERIFY(named<JorCheckBoxButton>("chkButTriFldZ")->isEnabled());
+    QVERIFY(!named<JorCheckBoxButton>("chkButTriFldZ")->isChecked());
 }
 
 void TestFinishingTab::foldingTrayGroupsForbidOutputBins()
 {
     select("finishing-folder.ppd");
-    FinishingTab *finishing = tab();
     auto *bin = findByName<ComboBoxEx>(dialog->generalTabPtr(), "cmbBxOutputBin");
     QVERIFY(bin);
     const int foldingTray = bin->findText("Folding tray");
@@ -728,13 +893,13 @@ void TestFinishingTab::foldingTrayGroupsForbidOutputBins()
     QVERIFY(itemSelectable(bin, foldingTray));
 
     // Bi-fold on A3 may not go to the folding tray.
-    click(finishing->biFoldButton());
+    click(named<JorCheckBoxButton>("chkButBiFld"));
     QVERIFY(!itemSelectable(bin, foldingTray));
     QVERIFY(bin->currentText() != QLatin1String("Folding tray"));
     QVERIFY(marked("OutputBin") != QLatin1String("FLDTRAY"));
-    QVERIFY(finishing->biFoldButton()->isChecked());
+    QVERIFY(named<JorCheckBoxButton>("chkButBiFld")->isChecked());
 
-    click(finishing->biFoldButton());
+    click(named<JorCheckBoxButton>("chkButBiFld"));
     QVERIFY(itemSelectable(bin, foldingTray));
 }
 
@@ -742,30 +907,30 @@ void TestFinishingTab::bookletGroupsForbidStapling()
 {
     select("finishing-folder.ppd");
     FinishingTab *finishing = tab();
-    click(finishing->stapleButton());
+    click(named<JorCheckBoxButton>("chkButStpl"));
     QCOMPARE(marked("Option22"), QStringLiteral("False"));
 
     // Booklet binding without the booklet stapler forbids stapling.
     JorButtonGroup *booklet = dialog->bookletTabPtr()->bookletGroup();
     QTest::mouseClick(booklet->button(1), Qt::LeftButton);
     QCOMPARE(marked("JCBooklet"), QStringLiteral("Left"));
-    QVERIFY(!finishing->stapleButton()->isChecked());
-    QVERIFY(!finishing->stapleButton()->isEnabled());
+    QVERIFY(!named<JorCheckBoxButton>("chkButStpl")->isChecked());
+    QVERIFY(!named<JorCheckBoxButton>("chkButStpl")->isEnabled());
     QCOMPARE(marked("cStpl"), QStringLiteral("False"));
     QCOMPARE(marked("Stpl"), QStringLiteral("None"));
     QCOMPARE(finishing->collectOptionValues().value("Stpl"), QStringLiteral("None"));
 
     QTest::mouseClick(booklet->button(0), Qt::LeftButton);
-    QVERIFY(finishing->stapleButton()->isEnabled());
+    QVERIFY(named<JorCheckBoxButton>("chkButStpl")->isEnabled());
 }
 
 void TestFinishingTab::unavailableTabUnchecksFolds()
 {
     select("finishing-folder.ppd", {{"FldA", "Bifold"}});
-    QVERIFY(tab()->biFoldButton()->isChecked());
+    QVERIFY(named<JorCheckBoxButton>("chkButBiFld")->isChecked());
     select("jorvane-mono-minimal.ppd");
     QVERIFY(!tab()->isAvailable());
-    QVERIFY(!tab()->biFoldButton()->isChecked());
+    QVERIFY(!named<JorCheckBoxButton>("chkButBiFld")->isChecked());
     // An unavailable tab reports no conflict.
     tab()->markCustomConstraint("FldA", "Bifold");
     QVERIFY(!tab()->hasConstraints());
@@ -827,7 +992,7 @@ static int printRotateTitle(int argc, char **argv)
     if (!SettingsStore::writeConsent(true))
         return 2;
     JorDialog dialog;
-    QTextStream(stdout) << dialog.finishingTabPtr()->rotateGroup()->titleText() << '\n';
+    QTextStream(stdout) << findByName<JorButtonGroup>(dialog.finishingTabPtr(), QStringLiteral("butGroupRot"))->titleText() << '\n';
     return 0;
 }
 

@@ -97,10 +97,10 @@ void TestFinishingTabCups::applyWritesStapleAndFold()
         QVERIFY2(index >= 0, text);
         combo->setCurrentIndex(index);
     };
-    QTest::mouseClick(finishing->stapleButton()->picture(), Qt::LeftButton);
+    QTest::mouseClick(findByName<JorCheckBoxButton>(finishing, QStringLiteral("chkButStpl"))->picture(), Qt::LeftButton);
     choose("cmbBxStpl", "Center");
     choose("cmbBxScnt", "Two staples");
-    QTest::mouseClick(finishing->triFoldButton()->picture(), Qt::LeftButton);
+    QTest::mouseClick(findByName<JorCheckBoxButton>(finishing, QStringLiteral("chkButTriFld"))->picture(), Qt::LeftButton);
     choose("cmbBxFldB", "Outside");
     choose("cmbBxFldC", "Right to left");
     choose("cmbBxFldD", "Several sheets");
@@ -127,8 +127,8 @@ void TestFinishingTabCups::applyWritesStapleAndFold()
 
     // Selected again, the panel shows what was applied.
     dialog.profileChanged();
-    QVERIFY(finishing->stapleButton()->isChecked());
-    QVERIFY(finishing->triFoldButton()->isChecked());
+    QVERIFY(findByName<JorCheckBoxButton>(finishing, QStringLiteral("chkButStpl"))->isChecked());
+    QVERIFY(findByName<JorCheckBoxButton>(finishing, QStringLiteral("chkButTriFld"))->isChecked());
     QCOMPARE(findByName<ComboBoxEx>(finishing, QStringLiteral("cmbBxFldC"))->currentText(),
              QStringLiteral("Right to left"));
 

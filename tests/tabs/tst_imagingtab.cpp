@@ -11,6 +11,7 @@
 #include "support/StoredSettings.h"
 #include "support/TestUserDir.h"
 #include "support/WidgetLookup.h"
+#include "AdjustmentWidgets.h"
 
 #include "app/JorDialog.h"
 #include "app/JorTabWidget.h"
@@ -98,6 +99,8 @@ private slots:
     void rasterFilterTakesNoAdjustment();
     void colourSelectorsFollowEachOther();
     void adjustmentTravelsThroughApply();
+    void sparlineLevelsOfTheirOwnNames();
+    void cancelledAdjustmentIsNotApplied();
 
 private:
     ImagingTab *imaging() const { return dialog->imagingTabPtr(); }
@@ -168,7 +171,7 @@ private:
             if (opened->isVisible())
                 opened->reject();
         });
-        QTest::mouseClick(imaging()->adjustmentButtonWidget(), Qt::LeftButton);
+        QTest::mouseClick(findByName<QPushButton>(imaging(), QStringLiteral("butAdjustment")), Qt::LeftButton);
         return opened;
     }
 
@@ -190,6 +193,8 @@ void TestImagingTab::initTestCase()
     QVERIFY2(bed.addFixtureQueue(QStringLiteral("IMono"), QStringLiteral("imaging-mono.ppd")),
              qPrintable(bed.lastError()));
     QVERIFY2(bed.addFixtureQueue(QStringLiteral("IRaster"), QStringLiteral("imaging-raster.ppd")),
+             qPrintable(bed.lastError()));
+    QVERIFY2(bed.addFixtureQueue(QStringLiteral("ISparline"), QStringLiteral("imaging-sparline-named.ppd")),
              qPrintable(bed.lastError()));
 }
 
@@ -235,8 +240,8 @@ void TestImagingTab::tabInItsPlaceWithItsWidgets()
         QVERIFY2(findByName<ComboBoxEx>(tab, name), name);
     for (const char *name : {"chkBxGBTn", "chkBxJMoirePrevention", "chkBxSmoothing", "chkBxJCGlossMode"})
         QVERIFY2(findByName<QCheckBox>(tab, name), name);
-    QCOMPARE(findByName<QPushButton>(tab, "butAdjustment"), tab->adjustmentButtonWidget());
-    QCOMPARE(tab->adjustmentButtonWidget()->text(), QStringLiteral("Settings..."));
+    QCOMPARE(findByName<QPushButton>(tab, "butAdjustment"), findByName<QPushButton>(tab, QStringLiteral("butAdjustment")));
+    QCOMPARE(findByName<QPushButton>(tab, QStringLiteral("butAdjustment"))->text(), QStringLiteral("Settings..."));
     auto *colour = findByName<JorButtonGroup>(tab, "butGroupColorModelImaging");
     QCOMPARE(colour, tab->colorModeSelector());
     QCOMPARE(colour->buttonTexts(), (QStringList{"Full color", "Black & white"}));
@@ -251,16 +256,16 @@ void TestImagingTab::tabInItsPlaceWithItsWidgets()
              (QSet<QString>{"JSCREENMODE", "Trap", "ColorModel", "GBTn", "JMoirePrevention", "Smoothing",
                             "JCGlossmode", "Crep", "RCM", "CIE", "Sprl", "Cadj"}));
     QCOMPARE(tab->labels().value("Sprl"), static_cast<QWidget *>(sparline));
-    QCOMPARE(tab->controls().value("cSprl"), static_cast<QWidget *>(tab->sparlineLevelBox()));
-    QCOMPARE(tab->colorAdjustmentDialog()->parent(), tab);
-    QCOMPARE(tab->monochromeDialog()->parent(), tab);
+    QCOMPARE(tab->controls().value("cSprl"), static_cast<QWidget *>(findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxSprl"))));
+    QCOMPARE(tab->findChild<adjustmentDialog *>()->parent(), tab);
+    QCOMPARE(tab->findChild<monoDialog *>()->parent(), tab);
 
     select("IColor");
     QVERIFY(tabs->isTabEnabled(tabs->indexOf(tab)));
     auto *trap = findByName<ComboBoxEx>(tab, "cmbBxTrap");
     QCOMPARE(itemTexts(trap), (QStringList{"Off", "Low", "High"}));
     QCOMPARE(findByName<ComboBoxEx>(tab, "cmbBxResolution")->currentText(), QStringLiteral("600 dpi"));
-    QVERIFY(tab->adjustmentButtonWidget()->isEnabled());
+    QVERIFY(findByName<QPushButton>(tab, QStringLiteral("butAdjustment"))->isEnabled());
     QCOMPARE(colour->checkedText(), QStringLiteral("Full color"));
 }
 
@@ -268,8 +273,8 @@ void TestImagingTab::sparlineWithLevels()
 {
     select("IColor");
     ImagingTab *tab = imaging();
-    JorButtonGroup *group = tab->sparlineGroup();
-    ComboBoxEx *levels = tab->sparlineLevelBox();
+    JorButtonGroup *group = findByName<JorButtonGroup>(tab, QStringLiteral("butGroupSprl"));
+    ComboBoxEx *levels = findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxSprl"));
 
     // PPD default Off: Off shown, the level combo shown but disabled.
     QCOMPARE(group->checkedText(), QStringLiteral("Off"));
@@ -302,9 +307,9 @@ void TestImagingTab::storedLevelIsShownAndSent()
     select("IColor");
     reloadFrom({{"Sprl", "Level4"}});
     ImagingTab *tab = imaging();
-    QCOMPARE(tab->sparlineGroup()->checkedText(), QStringLiteral("On"));
-    QCOMPARE(tab->sparlineLevelBox()->currentIndex(), 3);
-    QVERIFY(tab->sparlineLevelBox()->isEnabled());
+    QCOMPARE(findByName<JorButtonGroup>(tab, QStringLiteral("butGroupSprl"))->checkedText(), QStringLiteral("On"));
+    QCOMPARE(findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxSprl"))->currentIndex(), 3);
+    QVERIFY(findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxSprl"))->isEnabled());
     QCOMPARE(markedKey("Sprl"), QStringLiteral("Level4"));
 
     apply();
@@ -316,22 +321,22 @@ void TestImagingTab::sparlineOnOff()
 {
     select("IMono");
     ImagingTab *tab = imaging();
-    JorButtonGroup *group = tab->sparlineGroup();
+    JorButtonGroup *group = findByName<JorButtonGroup>(tab, QStringLiteral("butGroupSprl"));
     QCOMPARE(group->checkedText(), QStringLiteral("Off"));
-    QVERIFY(tab->sparlineLevelBox()->isHidden());
+    QVERIFY(findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxSprl"))->isHidden());
 
     click(tab, group, "On");
     QCOMPARE(markedKey("Sprl"), QStringLiteral("On"));
-    QVERIFY(tab->sparlineLevelBox()->isHidden());
+    QVERIFY(findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxSprl"))->isHidden());
     QCOMPARE(collected().value("Sprl"), QStringLiteral("On"));
     apply();
     QCOMPARE(queueDefaults("IMono").value("Sprl"), QStringLiteral("On"));
 
     // The raster printer's PPD default is On.
     select("IRaster");
-    QCOMPARE(tab->sparlineGroup()->checkedText(), QStringLiteral("On"));
+    QCOMPARE(findByName<JorButtonGroup>(tab, QStringLiteral("butGroupSprl"))->checkedText(), QStringLiteral("On"));
     QCOMPARE(markedKey("Sprl"), QStringLiteral("On"));
-    QVERIFY(tab->sparlineLevelBox()->isHidden());
+    QVERIFY(findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxSprl"))->isHidden());
 }
 
 void TestImagingTab::policyForcesSparlineOn_data()
@@ -348,7 +353,7 @@ void TestImagingTab::policyForcesSparlineOn()
     QFETCH(QString, forced);
     select(queue);
     ImagingTab *tab = imaging();
-    JorButtonGroup *group = tab->sparlineGroup();
+    JorButtonGroup *group = findByName<JorButtonGroup>(tab, QStringLiteral("butGroupSprl"));
     QCOMPARE(group->checkedText(), QStringLiteral("Off"));
 
     // The print-management policy forbids Off.
@@ -387,10 +392,10 @@ void TestImagingTab::printerWithoutColorModel()
     QCOMPARE(collected().value("Madj"), QStringLiteral("False"));
 
     // Madj makes the adjustment entry usable; it opens the monochrome dialog.
-    QVERIFY(tab->adjustmentButtonWidget()->isEnabled());
-    QVERIFY(tab->adjustmentLabelWidget()->isEnabled());
+    QVERIFY(findByName<QPushButton>(tab, QStringLiteral("butAdjustment"))->isEnabled());
+    QVERIFY(findByName<QLabel>(tab, QStringLiteral("lblAdjustment"))->isEnabled());
     QDialog *opened = openAdjustment([](QDialog *) {});
-    QCOMPARE(opened, static_cast<QDialog *>(tab->monochromeDialog()));
+    QCOMPARE(opened, static_cast<QDialog *>(tab->findChild<monoDialog *>()));
 
     apply();
     QCOMPARE(storedValue(currentSettingsFile, "ColorModel"), QStringLiteral("Gray"));
@@ -401,7 +406,7 @@ void TestImagingTab::printerWithoutColorModel()
 void TestImagingTab::printerWithoutResolution()
 {
     select("IColor");
-    ComboBoxEx *resolution = imaging()->resolutionBox();
+    ComboBoxEx *resolution = findByName<ComboBoxEx>(imaging(), QStringLiteral("cmbBxResolution"));
     QCOMPARE(itemTexts(resolution), (QStringList{"600 dpi", "1200 dpi"}));
     QCOMPARE(collected().value("Resolution"), QStringLiteral("600dpi"));
 
@@ -430,12 +435,12 @@ void TestImagingTab::rasterFilterTakesNoAdjustment()
     select(queue);
     ImagingTab *tab = imaging();
     QDialog *opened = openAdjustment([tab](QDialog *) {
-        adjustmentDialog *colour = tab->colorAdjustmentDialog();
-        colour->customBox()->setChecked(true);
-        colour->sliderFor("CaHr")->setValue(250);
-        colour->buttons()->button(QDialogButtonBox::Ok)->click();
+        adjustmentDialog *colour = tab->findChild<adjustmentDialog *>();
+        customBox(colour)->setChecked(true);
+        sliderFor(colour, "CaHr")->setValue(250);
+        buttons(colour)->button(QDialogButtonBox::Ok)->click();
     });
-    QCOMPARE(opened, static_cast<QDialog *>(tab->colorAdjustmentDialog()));
+    QCOMPARE(opened, static_cast<QDialog *>(tab->findChild<adjustmentDialog *>()));
     QCOMPARE(markedKey("Cadj"), QStringLiteral("True"));
 
     const OptionValueMap values = collected();
@@ -462,13 +467,13 @@ void TestImagingTab::colourSelectorsFollowEachOther()
     GeneralTab *basic = dialog->generalTabPtr();
     JorButtonGroup *general = basic->colorGroup();
     JorButtonGroup *own = tab->colorModeSelector();
-    adjustmentDialog *colour = tab->colorAdjustmentDialog();
-    monoDialog *mono = tab->monochromeDialog();
+    adjustmentDialog *colour = tab->findChild<adjustmentDialog *>();
+    monoDialog *mono = tab->findChild<monoDialog *>();
 
     // Both adjustments hold saved values.
     reloadFrom({{"Cadj", "True"}, {"CaColorSpace", "0"}, {"fCaHr", "2.5"}, {"Madj", "True"}, {"fMalt", "4"}});
-    QCOMPARE(colour->sliderFor("CaHr")->value(), 250);
-    QCOMPARE(mono->brightnessSliderWidget()->value(), 40);
+    QCOMPARE(sliderFor(colour, "CaHr")->value(), 250);
+    QCOMPARE(brightnessSliderWidget(mono)->value(), 40);
 
     // Black & white on the Basic tab: the Imaging selector follows and the
     // colour adjustment is reset; the monochrome one keeps its values.
@@ -476,9 +481,9 @@ void TestImagingTab::colourSelectorsFollowEachOther()
     QCOMPARE(own->checkedText(), QStringLiteral("Black & white"));
     QCOMPARE(markedKey("ColorModel"), QStringLiteral("Gray"));
     QCOMPARE(markedKey("Cadj"), QStringLiteral("False"));
-    QCOMPARE(colour->sliderFor("CaHr")->value(), 0);
+    QCOMPARE(sliderFor(colour, "CaHr")->value(), 0);
     QCOMPARE(colour->savedValueList().at(1).second, 0.0);
-    QCOMPARE(mono->brightnessSliderWidget()->value(), 40);
+    QCOMPARE(brightnessSliderWidget(mono)->value(), 40);
     QCOMPARE(collected().value("ColorModel"), QStringLiteral("Gray"));
 
     // Full color on the Imaging tab: the Basic selector follows and the
@@ -487,26 +492,26 @@ void TestImagingTab::colourSelectorsFollowEachOther()
     QCOMPARE(general->checkedText(), QStringLiteral("Full color"));
     QCOMPARE(markedKey("ColorModel"), QStringLiteral("CMYK"));
     QCOMPARE(markedKey("Madj"), QStringLiteral("False"));
-    QCOMPARE(mono->brightnessSliderWidget()->value(), 0);
+    QCOMPARE(brightnessSliderWidget(mono)->value(), 0);
     QCOMPARE(collected().value("ColorModel"), QStringLiteral("CMYK"));
 
     // Full color on the Basic tab resets the monochrome adjustment too.
-    mono->customBox()->setChecked(true);
-    mono->brightnessSliderWidget()->setValue(-20);
+    customBox(mono)->setChecked(true);
+    brightnessSliderWidget(mono)->setValue(-20);
     mono->saveSettings();
     click(basic, general, "Full color");
     QCOMPARE(own->checkedText(), QStringLiteral("Full color"));
-    QCOMPARE(mono->brightnessSliderWidget()->value(), 0);
+    QCOMPARE(brightnessSliderWidget(mono)->value(), 0);
 
     // Any other sender resets the colour adjustment and touches no selector.
-    colour->customBox()->setChecked(true);
-    colour->sliderFor("Cast")->setValue(300);
+    customBox(colour)->setChecked(true);
+    sliderFor(colour, "Cast")->setValue(300);
     colour->saveSettings();
     ColourSignalSource other;
     connect(&other, SIGNAL(colorchanged()), dialog.get(), SLOT(toggleColorMode()));
     emit other.colorchanged();
-    QCOMPARE(colour->sliderFor("Cast")->value(), 0);
-    QVERIFY(!colour->customBox()->isChecked());
+    QCOMPARE(sliderFor(colour, "Cast")->value(), 0);
+    QVERIFY(!customBox(colour)->isChecked());
     QCOMPARE(own->checkedText(), QStringLiteral("Full color"));
     QCOMPARE(general->checkedText(), QStringLiteral("Full color"));
 
@@ -522,12 +527,12 @@ void TestImagingTab::adjustmentTravelsThroughApply()
     select("IColor");
     ImagingTab *tab = imaging();
     openAdjustment([tab](QDialog *) {
-        adjustmentDialog *colour = tab->colorAdjustmentDialog();
-        colour->customBox()->setChecked(true);
-        colour->hueBox()->setCurrentIndex(3);
-        colour->lineEditFor("CaHg")->setText("-1.25");
-        colour->sliderFor("Cact")->setValue(300);
-        colour->buttons()->button(QDialogButtonBox::Ok)->click();
+        adjustmentDialog *colour = tab->findChild<adjustmentDialog *>();
+        customBox(colour)->setChecked(true);
+        hueBox(colour)->setCurrentIndex(3);
+        lineEditFor(colour, "CaHg")->setText("-1.25");
+        sliderFor(colour, "Cact")->setValue(300);
+        buttons(colour)->button(QDialogButtonBox::Ok)->click();
     });
     apply();
 
@@ -549,12 +554,77 @@ void TestImagingTab::adjustmentTravelsThroughApply()
     // Another printer and back: the dialog shows the stored values again.
     select("IMono");
     select("IColor");
-    adjustmentDialog *colour = tab->colorAdjustmentDialog();
-    QVERIFY(colour->customBox()->isChecked());
-    QCOMPARE(colour->hueBox()->currentText(), QStringLiteral("Green"));
-    QCOMPARE(colour->sliderFor("CaHg")->value(), -125);
-    QCOMPARE(colour->sliderFor("Cact")->value(), 300);
+    adjustmentDialog *colour = tab->findChild<adjustmentDialog *>();
+    QVERIFY(customBox(colour)->isChecked());
+    QCOMPARE(hueBox(colour)->currentText(), QStringLiteral("Green"));
+    QCOMPARE(sliderFor(colour, "CaHg")->value(), -125);
+    QCOMPARE(sliderFor(colour, "Cact")->value(), 300);
     QCOMPARE(markedKey("Cadj"), QStringLiteral("True"));
+}
+
+// A printer whose only imaging option is Sparline, with levels that are
+// not called "LevelN": the tab is there, shows the PPD's default level and
+// sends only levels the PPD has.
+void TestImagingTab::sparlineLevelsOfTheirOwnNames()
+{
+    select(QStringLiteral("ISparline"));
+    ImagingTab *tab = imaging();
+    JorTabWidget *tabs = dialog->tabWidgetPtr();
+    QVERIFY(tab->isAvailable());
+    QVERIFY(tabs->isTabEnabled(tabs->indexOf(tab)));
+    tabs->setCurrentWidget(tab);
+    auto *group = findByName<JorButtonGroup>(tab, QStringLiteral("butGroupSprl"));
+    auto *levels = findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxSprl"));
+    QCOMPARE(group->checkedText(), QStringLiteral("On"));
+    QVERIFY(levels->isVisible() && levels->isEnabled());
+    QStringList texts;
+    for (int i = 0; i < levels->count(); ++i)
+        texts << levels->itemText(i);
+    QCOMPARE(texts, (QStringList{"Light", "Medium", "Strong"}));
+    QCOMPARE(levels->currentText(), QStringLiteral("Medium"));
+    QCOMPARE(markedKey("Sprl"), QStringLiteral("Medium"));
+    QCOMPARE(collected().value("Sprl"), QStringLiteral("Medium"));
+
+    levels->setCurrentIndex(levels->findText("Strong"));
+    QCOMPARE(markedKey("Sprl"), QStringLiteral("Strong"));
+    click(tab, group, QStringLiteral("Off"));
+    QCOMPARE(markedKey("Sprl"), QStringLiteral("Off"));
+    QCOMPARE(collected().value("Sprl"), QStringLiteral("Off"));
+    click(tab, group, QStringLiteral("On"));
+    const QStringList keys{"Light", "Medium", "Strong"};
+    QVERIFY(keys.contains(markedKey("Sprl")));
+    QCOMPARE(levels->currentText(), markedKey("Sprl"));
+    levels->setCurrentIndex(0);
+    QCOMPARE(collected().value("Sprl"), QStringLiteral("Light"));
+    apply();
+    QCOMPARE(queueDefaults("ISparline").value("Sprl"), QStringLiteral("Light"));
+    QCOMPARE(storedValue(currentSettingsFile, "Sprl"), QStringLiteral("Light"));
+
+    reloadFrom({{"Sprl", "Strong"}});
+    QCOMPARE(group->checkedText(), QStringLiteral("On"));
+    QCOMPARE(levels->currentText(), QStringLiteral("Strong"));
+    QCOMPARE(collected().value("Sprl"), QStringLiteral("Strong"));
+}
+
+// Values edited in an adjustment dialog and then cancelled are not what
+// Apply sends.
+void TestImagingTab::cancelledAdjustmentIsNotApplied()
+{
+    select(QStringLiteral("IColor"));
+    const OptionValueMap before = collected();
+    QDialog *opened = openAdjustment([](QDialog *dialog) {
+        auto *adjustment = qobject_cast<adjustmentDialog *>(dialog);
+        QVERIFY(adjustment);
+        customBox(adjustment)->setChecked(true);
+        sliderFor(adjustment, "CaHr")->setValue(450);
+        buttons(adjustment)->button(QDialogButtonBox::Cancel)->click();
+    });
+    QVERIFY(opened);
+    const OptionValueMap after = collected();
+    for (const char *key : {"Cadj", "CaColorSpace", "CaHr", "fCaHr"})
+        QCOMPARE(after.value(key), before.value(key));
+    apply();
+    QCOMPARE(storedValue(currentSettingsFile, "fCaHr"), before.value("fCaHr"));
 }
 
 QTEST_MAIN(TestImagingTab)

@@ -76,6 +76,9 @@ private slots:
     void reloadRestoresStoredSettings_data();
     void reloadRestoresStoredSettings();
     void storedFeatureSettingsAreReadExactly();
+    void sourcesGoBackToTheirOffChoice_data();
+    void sourcesGoBackToTheirOffChoice();
+    void unavailableTabHoldsNoConflict();
 
 private:
     PublishingTab *tab() const { return dialog->publishingTabPtr(); }
@@ -477,14 +480,14 @@ void TstPublishingTab::interleavingMarks()
     // Page insert with interleaving; an accepted page list keeps the mark.
     showMarks(false, true, true);
     tab()->BlockAllSignals(true);
-    tab()->pagesEdit()->setText("4");
+    widget<QLineEdit>("lnEditPinsPage")->setText("4");
     tab()->BlockAllSignals(false);
     tab()->prepareConstraints();
     tab()->clearConstraintMarks();
     tab()->showConstraintMarks();
     QVERIFY(hasMark(insertTitle));
     QVERIFY(hasMark(interleaveTitle));
-    QCOMPARE(tab()->acceptedPageList(), QStringLiteral("4"));
+    QCOMPARE(tab()->extraOptionValues().value("JmPageinsertNums"), QStringLiteral("4"));
     // All three: cover off keeps the interleaving mark while page insert is on.
     showMarks(true, true, true);
     QVERIFY(hasMark(coverTitle) && hasMark(insertTitle) && hasMark(interleaveTitle));
@@ -516,7 +519,7 @@ void TstPublishingTab::pageInputThroughTheDialog()
     // The validator keeps letters out; the list is checked as it is typed.
     QTest::keyClicks(edit, "x3, 5 - 7 ,7");
     QCOMPARE(edit->text(), QStringLiteral("3, 5 - 7 ,7"));
-    QCOMPARE(tab()->acceptedPageList(), QStringLiteral("3,5,6,7"));
+    QCOMPARE(tab()->extraOptionValues().value("JmPageinsertNums"), QStringLiteral("3,5,6,7"));
     QVERIFY(!hasMark(title));
     QVERIFY(applyEnabled());
     QVERIFY(title->toolTip().isEmpty());
@@ -525,7 +528,7 @@ void TstPublishingTab::pageInputThroughTheDialog()
     QTest::keyClicks(edit, ",,4");
     QVERIFY(hasMark(title));
     QCOMPARE(title->toolTip(), kBad);
-    QVERIFY(tab()->acceptedPageList().isEmpty());
+    QVERIFY(tab()->extraOptionValues().value("JmPageinsertNums").isEmpty());
     QVERIFY(!applyEnabled());
 
     // A text set through the accessibility interface is checked as well.
@@ -536,7 +539,7 @@ void TstPublishingTab::pageInputThroughTheDialog()
     QCOMPARE(title->toolTip(), kBad);
     QVERIFY(!applyEnabled());
     access->setText(QAccessible::Value, "12,14");
-    QCOMPARE(tab()->acceptedPageList(), QStringLiteral("12,14"));
+    QCOMPARE(tab()->extraOptionValues().value("JmPageinsertNums"), QStringLiteral("12,14"));
     QVERIFY(applyEnabled());
 
     // Ending in a comma: no message, but not ready either.
@@ -560,7 +563,7 @@ void TstPublishingTab::pageInputThroughTheDialog()
     QVERIFY(!applyEnabled());
     widget<QCheckBox>("chkBxCvrFrontIn")->click();
     QVERIFY(!hasMark(title));
-    QCOMPARE(tab()->acceptedPageList(), QStringLiteral("2"));
+    QCOMPARE(tab()->extraOptionValues().value("JmPageinsertNums"), QStringLiteral("2"));
     QVERIFY(applyEnabled());
 
     // Handed over while on.
@@ -755,6 +758,64 @@ void TstPublishingTab::storedFeatureSettingsAreReadExactly()
     dialog->setConstraints();
     QVERIFY(!applyEnabled());
     QTest::keyClicks(widget<QLineEdit>("lnEditPinsPage"), "12");
+    QVERIFY(!tab()->hasConstraints());
+    QVERIFY(applyEnabled());
+}
+
+void TstPublishingTab::sourcesGoBackToTheirOffChoice_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("off choices first") << QString::fromLatin1(kCovers);
+    QTest::newRow("off choices last") << QStringLiteral("publishing-offlast.ppd");
+}
+
+// Going back to a front cover only, switching covers off and switching
+// page insert off put the paper sources back on their off choice, wherever
+// the PPD lists it; Apply sends that choice.
+void TstPublishingTab::sourcesGoBackToTheirOffChoice()
+{
+    QFETCH(QString, fixture);
+    QVERIFY(selectQueue(fixture.toLatin1().constData()));
+    auto *front = widget<ComboBoxEx>("cmbBxCvrM");
+    auto *back = widget<ComboBoxEx>("cmbBxBackCvrM");
+    auto *insertSource = widget<ComboBoxEx>("cmbBxPMed");
+    widget<JorCheckBoxButton>("chkButCvr")->box()->click();
+    widget<QRadioButton>("rdButCvrFrontBack")->click();
+    selectText(front, "Tray 1");
+    selectText(back, "Tray 2");
+    QVERIFY(markedChoice("BackCvrM", "Tray2"));
+
+    widget<QRadioButton>("rdButCvrFront")->click();
+    QCOMPARE(back->currentText(), QStringLiteral("Off"));
+    QVERIFY(markedChoice("BackCvrM", "None"));
+    QCOMPARE(LpoptionsWriter::collectAllOptionValues(dialog->allTabs()).value("BackCvrM"), QStringLiteral("None"));
+    QCOMPARE(tab()->collectOptionValues().value("CvrM"), QStringLiteral("Tray1"));
+
+    widget<JorCheckBoxButton>("chkButCvr")->box()->click();
+    QCOMPARE(front->currentText(), QStringLiteral("Off"));
+    QVERIFY(markedChoice("CvrM", "None"));
+    QCOMPARE(tab()->collectOptionValues().value("CvrM"), QStringLiteral("None"));
+
+    widget<JorCheckBoxButton>("chkButPins")->box()->click();
+    selectText(insertSource, "Tray 1");
+    widget<JorCheckBoxButton>("chkButPins")->box()->click();
+    QCOMPARE(insertSource->currentText(), QStringLiteral("Off"));
+    QVERIFY(markedChoice("Pmed", "None"));
+    QCOMPARE(tab()->collectOptionValues().value("Pmed"), QStringLiteral("None"));
+    QVERIFY(applyEnabled());
+}
+
+// A page insert left in conflict on one printer does not hold Apply back
+// on a printer without any publishing option.
+void TstPublishingTab::unavailableTabHoldsNoConflict()
+{
+    QVERIFY(selectQueue(kCovers));
+    widget<JorCheckBoxButton>("chkButPins")->box()->click();
+    QVERIFY(tab()->hasConstraints());
+    QVERIFY(!applyEnabled());
+    QVERIFY(selectQueue("jorvane-mono-minimal.ppd"));
+    dialog->setConstraints();
+    QVERIFY(!tab()->isAvailable());
     QVERIFY(!tab()->hasConstraints());
     QVERIFY(applyEnabled());
 }

@@ -28,6 +28,8 @@
 #include "ui/JorCheckBoxButton.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +97,14 @@ private slots:
     void grayColorModeForbidsColors();
     void valuesSentForApply();
     void superWatermark();
+    void storedSuperWatermark_data();
+    void storedSuperWatermark();
+    void startsFromThePrinterDefaults();
+    void printerTextOfItsOwnAndFiveColours();
+    void attributesRestoredWhenSwitchedOn();
+    void customTextWithSemicolonReadBack();
+    void controlCharactersRefused_data();
+    void controlCharactersRefused();
 
 private:
     WatermarkTab *tab() const { return dialog->watermarkTabPtr(); }
@@ -148,7 +158,7 @@ private:
     }
     void chooseText(const QString &text)
     {
-        ComboBoxEx *texts = tab()->textBox();
+        ComboBoxEx *texts = combo("cmbBxWtxt");
         const int index = texts->findText(text);
         QVERIFY2(index >= 0, qPrintable(text));
         texts->setCurrentIndex(index);
@@ -164,7 +174,7 @@ private:
     }
     void typeCustomText(const QString &text)
     {
-        QLineEdit *edit = tab()->customTextEdit();
+        QLineEdit *edit = widget<QLineEdit>("lnEditCustomWatermark");
         edit->clear();
         QTest::keyClicks(edit, text);
     }
@@ -193,6 +203,16 @@ private:
         if (repeat->isChecked() != wanted.repeat)
             repeat->click();
         QCOMPARE(look(), wanted);
+    }
+    // The texts whose attributes the settings file would remember now.
+    QStringList savedTexts() const
+    {
+        QStringList texts;
+        const QMultiHash<QString, QString> extra(tab()->extraOptionValues());
+        const QList<QString> entries = extra.values(QStringLiteral("CustomWatermarkStore"));
+        for (const QString &entry : entries)
+            texts << entry.left(entry.lastIndexOf(QLatin1Char('=')));
+        return texts;
     }
     QString marked(const char *key) const
     {
@@ -266,8 +286,8 @@ void TestWatermarkTab::widgetsNamesAndPlace()
                            "Wtrans", "Wtyp", "Wflg", "cCustom", "cSuper", "JCSuperWatermark"};
     QCOMPARE(QSet<QString>(tab()->controls().keyBegin(), tab()->controls().keyEnd()),
              QSet<QString>(keys.begin(), keys.end()));
-    QCOMPARE(tab()->controls().value("cCustom"), static_cast<QWidget *>(tab()->customTextEdit()));
-    QCOMPARE(tab()->controls().value("Wtxt"), static_cast<QWidget *>(tab()->textBox()));
+    QCOMPARE(tab()->controls().value("cCustom"), static_cast<QWidget *>(widget<QLineEdit>("lnEditCustomWatermark")));
+    QCOMPARE(tab()->controls().value("Wtxt"), static_cast<QWidget *>(combo("cmbBxWtxt")));
     QCOMPARE(tab()->labels().value("Wren"), tab()->controls().value("Wren"));
     QCOMPARE(tab()->labels().value("Wflg"), tab()->controls().value("Wflg"));
 
@@ -275,7 +295,7 @@ void TestWatermarkTab::widgetsNamesAndPlace()
     QVERIFY(selectPrinter("watermark-full.ppd"));
     QVERIFY(tabs->isTabEnabled(tabs->indexOf(tab())));
     watermarkBox()->click();
-    QLineEdit *edit = tab()->customTextEdit();
+    QLineEdit *edit = widget<QLineEdit>("lnEditCustomWatermark");
     QVERIFY(edit->isEnabled());
     typeCustomText(QStringLiteral(" a#b c"));
     QCOMPARE(edit->text(), QStringLiteral("ab c"));
@@ -286,7 +306,7 @@ void TestWatermarkTab::widgetsNamesAndPlace()
 void TestWatermarkTab::attributesRememberedPerTextAcrossReload()
 {
     QVERIFY(selectPrinter("watermark-full.ppd"));
-    ComboBoxEx *texts = tab()->textBox();
+    ComboBoxEx *texts = combo("cmbBxWtxt");
     QCOMPARE(itemTexts(texts), (QStringList{"CONFIDENTIAL", "ORIGINAL", "COPY", "DO NOT PHOTOCOPY", "DRAFT",
                                             "FINAL", "PROOF"}));
     QVERIFY(!watermarkBox()->isChecked());
@@ -301,7 +321,7 @@ void TestWatermarkTab::attributesRememberedPerTextAcrossReload()
     setLook(draft);
     click("butSaveCustomWatermark");
     QCOMPARE(texts->currentText(), QStringLiteral("DRAFT"));
-    QVERIFY(tab()->watermarks().contains("DRAFT"));
+    QVERIFY(savedTexts().contains("DRAFT"));
     chooseText("COPY");
     QCOMPARE(look(), defaultLook);
     chooseText("DRAFT");
@@ -321,14 +341,14 @@ void TestWatermarkTab::attributesRememberedPerTextAcrossReload()
 
     apply();
     QVERIFY(reselect("watermark-full.ppd"));
-    texts = tab()->textBox();
+    texts = combo("cmbBxWtxt");
     QVERIFY(watermarkBox()->isChecked());
     QCOMPARE(texts->currentText(), QStringLiteral("Top Secret!"));
-    QCOMPARE(tab()->customTextEdit()->text(), QStringLiteral("Top Secret!"));
+    QCOMPARE(widget<QLineEdit>("lnEditCustomWatermark")->text(), QStringLiteral("Top Secret!"));
     QCOMPARE(look(), mine);
     chooseText("DRAFT");
     QCOMPARE(look(), draft);
-    QCOMPARE(tab()->customTextEdit()->text(), QString());
+    QCOMPARE(widget<QLineEdit>("lnEditCustomWatermark")->text(), QString());
     // DRAFT is saved, but listed once; the separator comes before the
     // user's own texts only.
     QCOMPARE(itemTexts(texts), (QStringList{"CONFIDENTIAL", "ORIGINAL", "COPY", "DO NOT PHOTOCOPY", "DRAFT",
@@ -382,17 +402,17 @@ void TestWatermarkTab::newDeleteAndSaveFollowTheText()
 
     if (deleteEnabled) {
         click("butDeleteCustomWatermark");
-        QCOMPARE(tab()->textBox()->currentIndex(), 0);
-        QVERIFY(!tab()->watermarks().contains(typed));
-        QCOMPARE(tab()->textBox()->findText(typed), -1);
-        QCOMPARE(tab()->textBox()->count(), 7);
+        QCOMPARE(combo("cmbBxWtxt")->currentIndex(), 0);
+        QVERIFY(!savedTexts().contains(typed));
+        QCOMPARE(combo("cmbBxWtxt")->findText(typed), -1);
+        QCOMPARE(combo("cmbBxWtxt")->count(), 7);
     } else if (newEnabled) {
         // Save renames the text shown ("Mine") to the text typed.
         click("butSaveCustomWatermark");
-        QCOMPARE(tab()->textBox()->currentText(), typed);
-        QVERIFY(tab()->watermarks().contains(typed));
-        QVERIFY(!tab()->watermarks().contains("Mine"));
-        QCOMPARE(tab()->textBox()->findText("Mine"), -1);
+        QCOMPARE(combo("cmbBxWtxt")->currentText(), typed);
+        QVERIFY(savedTexts().contains(typed));
+        QVERIFY(!savedTexts().contains("Mine"));
+        QCOMPARE(combo("cmbBxWtxt")->findText("Mine"), -1);
     }
 }
 
@@ -432,7 +452,7 @@ void TestWatermarkTab::storedEntries()
     QFETCH(QStringList, custom);
     QFETCH(QString, selected);
     QVERIFY(selectPrinter("watermark-full.ppd", settings));
-    ComboBoxEx *texts = tab()->textBox();
+    ComboBoxEx *texts = combo("cmbBxWtxt");
     QCOMPARE(itemTexts(texts).mid(8), custom);
     QCOMPARE(texts->currentText(), selected);
     if (selected == "Kept") {
@@ -448,7 +468,7 @@ void TestWatermarkTab::storedEntries()
         QVERIFY(reselect("watermark-full.ppd"));
         apply();
         QVERIFY(reselect("watermark-full.ppd"));
-        QCOMPARE(tab()->textBox()->currentText(), QStringLiteral("C:\\dir"));
+        QCOMPARE(combo("cmbBxWtxt")->currentText(), QStringLiteral("C:\\dir"));
         QFile file(settingsPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray content = file.readAll();
@@ -469,7 +489,7 @@ void TestWatermarkTab::blackOnlyPrinter()
     QVERIFY(watermarkBox()->isChecked());
     QVERIFY(widget<JorCheckBoxButton>("chkButWatermark")->isEnabled());
 
-    ComboBoxEx *colors = tab()->colorBox();
+    ComboBoxEx *colors = combo("cmbBxClr");
     QCOMPARE(itemTexts(colors), (QStringList{"Gray", "Black"}));
     QCOMPARE(colors->currentText(), QStringLiteral("Black"));
     QVERIFY(!colors->isEnabled());
@@ -480,7 +500,7 @@ void TestWatermarkTab::blackOnlyPrinter()
     QVERIFY(!widget<JorCheckBoxButton>("chkButSuperWatermark")->isEnabled());
 
     // Every stored index is out of range here: each list shows its default.
-    QCOMPARE(tab()->textBox()->currentText(), QStringLiteral("Far"));
+    QCOMPARE(combo("cmbBxWtxt")->currentText(), QStringLiteral("Far"));
     QCOMPARE(combo("cmbBxWFnt")->currentText(), QStringLiteral("Helvetica"));
     QCOMPARE(combo("cmbBxWsze")->currentText(), QStringLiteral("60 pt"));
     QCOMPARE(combo("cmbBxWang")->currentText(), QStringLiteral("0 degrees"));
@@ -508,7 +528,7 @@ void TestWatermarkTab::grayColorModeForbidsColors()
     watermarkBox()->click();
     choose("cmbBxClr", "Red");
     QCOMPARE(marked("Wclr"), QStringLiteral("Red"));
-    ComboBoxEx *colors = tab()->colorBox();
+    ComboBoxEx *colors = combo("cmbBxClr");
     for (const char *color : {"Red", "Green", "Blue", "Black"})
         QVERIFY2(itemEnabled(colors, color), color);
 
@@ -552,25 +572,34 @@ void TestWatermarkTab::valuesSentForApply()
     click("butNewCustomWatermark");
     arguments = apply();
     QCOMPARE(lastMap.value("Wren"), QStringLiteral("True"));
-    QCOMPARE(lastMap.value("Wtxt"), QStringLiteral("\"Top\\ Secret\\!\""));
+    // The text as typed: the lpoptions writer quotes it, once.
+    QCOMPARE(lastMap.value("Wtxt"), QStringLiteral("Top Secret!"));
     QCOMPARE(lastMap.values("CustomWatermarkStore"), QStringList{"Top Secret!=0 8 3 23 0 0 0"});
     QCOMPARE(lastMap.value("CustomWatermarkSet"), QStringLiteral("Top Secret!"));
     // lpoptions gets the quoted text as one value, in the PPD's order.
     const int wren = arguments.indexOf("Wren=True");
-    const int wtxt = arguments.indexOf("Wtxt=\"\\\"Top\\\\ Secret\\\\!\\\"\"");
+    const int wtxt = arguments.indexOf("Wtxt=\"Top Secret!\"");
     QVERIFY2(wren > 0 && wtxt > wren, qPrintable(arguments.join(' ')));
     QCOMPARE(arguments.at(wtxt - 1), QStringLiteral("-o"));
     for (const QString &argument : arguments)
         QVERIFY2(!argument.startsWith("CustomWatermark") && !argument.startsWith("cSuper"), qPrintable(argument));
 
     // A text typed but not saved goes out as Save keeps it: the printer and
-    // the settings file name the same text.
+    // the settings file name the same text. Collecting changes nothing the
+    // tab shows (a profile saved now leaves it as it is).
     chooseText("COPY");
     typeCustomText("Typed $5 @home");
+    const QStringList listed = itemTexts(combo("cmbBxWtxt"));
+    const Look shown = look();
     apply();
-    QCOMPARE(lastMap.value("Wtxt"), QStringLiteral("\"Typed\\ \\$5\\ \\@home\""));
+    QCOMPARE(lastMap.value("Wtxt"), QStringLiteral("Typed $5 @home"));
     QCOMPARE(lastMap.value("CustomWatermarkSet"), QStringLiteral("Typed $5 @home"));
-    QCOMPARE(tab()->textBox()->currentText(), QStringLiteral("Typed $5 @home"));
+    QVERIFY(lastMap.values("CustomWatermarkStore").contains(QStringLiteral("Typed $5 @home=0 8 3 23 0 0 0")));
+    QCOMPARE(combo("cmbBxWtxt")->currentText(), QStringLiteral("COPY"));
+    QCOMPARE(itemTexts(combo("cmbBxWtxt")), listed);
+    QCOMPARE(look(), shown);
+    QCOMPARE(widget<QLineEdit>("lnEditCustomWatermark")->text(), QStringLiteral("Typed $5 @home"));
+    QCOMPARE(marked("Wtxt"), QStringLiteral("Copy"));
 
     // A built-in text goes out as its choice.
     chooseText("DO NOT PHOTOCOPY");
@@ -604,6 +633,167 @@ void TestWatermarkTab::superWatermark()
 
     QVERIFY(reselect("watermark-full.ppd"));
     QVERIFY(!widget<JorCheckBoxButton>("chkButSuperWatermark")->isChecked());
+}
+
+void TestWatermarkTab::storedSuperWatermark_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("system form SF1") << "SF1" << true << "System form 1";
+    QTest::newRow("user form UF1") << "UF1" << true << "User form 1";
+    QTest::newRow("none") << "None" << false << "";
+}
+
+// A stored super watermark of either kind switches the button on and is
+// sent again; none leaves it off.
+void TestWatermarkTab::storedSuperWatermark()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, on);
+    QFETCH(QString, shown);
+    QVERIFY(selectPrinter("watermark-extra.ppd", "JCSuperWatermark=" + stored.toLatin1() + ";None\n"));
+    auto *button = widget<JorCheckBoxButton>("chkButSuperWatermark");
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->isChecked(), on);
+    QCOMPARE(combo("cmbBxSuperWatermark")->isEnabled(), on);
+    if (on)
+        QCOMPARE(combo("cmbBxSuperWatermark")->currentText(), shown);
+    apply();
+    QCOMPARE(lastMap.value("JCSuperWatermark"), stored);
+    QCOMPARE(marked("JCSuperWatermark"), stored);
+}
+
+// A printer seen for the first time starts from its own defaults, also
+// where they are not the items the maker's usual lists have at those
+// places; a text without remembered attributes goes back to them too.
+void TestWatermarkTab::startsFromThePrinterDefaults()
+{
+    QVERIFY(selectPrinter("watermark-extra.ppd"));
+    const Look printerDefaults{"Helvetica", "72 pt", "Black", "45 degrees", "Opaque", "Outline", false};
+    QCOMPARE(look(), printerDefaults);
+    apply();
+    QCOMPARE(lastMap.value("Wclr"), QStringLiteral("Black"));
+    QCOMPARE(lastMap.value("Wfnt"), QStringLiteral("Helvetica"));
+    QCOMPARE(lastMap.value("Wsze"), QStringLiteral("72"));
+    QCOMPARE(lastMap.value("Wang"), QStringLiteral("45"));
+
+    watermarkBox()->click();
+    QCOMPARE(look(), printerDefaults);
+    setLook({"Times", "36 pt", "Cyan", "90 degrees", "Transparent", "Filled", true});
+    chooseText("ORIGINAL");
+    QCOMPARE(look(), printerDefaults);
+    QCOMPARE(marked("Wclr"), QStringLiteral("Black"));
+    watermarkBox()->click();
+    QCOMPARE(look(), printerDefaults);
+    apply();
+    QCOMPARE(lastMap.value("Wclr"), QStringLiteral("Black"));
+}
+
+// A text the printer offers beyond the seven built-in ones is listed once
+// and sent as its choice; the colour saved with it is restored on a list
+// of five colours.
+void TestWatermarkTab::printerTextOfItsOwnAndFiveColours()
+{
+    const QStringList printerTexts{"CONFIDENTIAL", "ORIGINAL", "COPY", "DO NOT PHOTOCOPY", "DRAFT",
+                                   "FINAL", "PROOF", "URGENT"};
+    QVERIFY(selectPrinter("watermark-extra.ppd"));
+    watermarkBox()->click();
+    chooseText("URGENT");
+    const Look urgent{"Times", "100 pt", "Cyan", "0 degrees", "Transparent", "Filled", true};
+    setLook(urgent);
+    click("butSaveCustomWatermark");
+    QCOMPARE(itemTexts(combo("cmbBxWtxt")), printerTexts);
+    chooseText("COPY");
+    QCOMPARE(look().color, QStringLiteral("Black"));
+    chooseText("URGENT");
+    QCOMPARE(look(), urgent);
+    apply();
+    QCOMPARE(lastMap.value("Wtxt"), QStringLiteral("Urgent"));
+    QCOMPARE(lastMap.value("Wclr"), QStringLiteral("Cyan"));
+
+    QVERIFY(reselect("watermark-extra.ppd"));
+    QCOMPARE(itemTexts(combo("cmbBxWtxt")), printerTexts);
+    QCOMPARE(combo("cmbBxWtxt")->currentText(), QStringLiteral("URGENT"));
+    QCOMPARE(look(), urgent);
+    QCOMPARE(marked("Wclr"), QStringLiteral("Cyan"));
+}
+
+// Switching the watermark on shows the attributes remembered with the
+// text it starts from.
+void TestWatermarkTab::attributesRestoredWhenSwitchedOn()
+{
+    QVERIFY(selectPrinter("watermark-full.ppd"));
+    watermarkBox()->click();
+    QCOMPARE(combo("cmbBxWtxt")->currentText(), QStringLiteral("CONFIDENTIAL"));
+    const Look confidential{"Times", "52 pt", "Red", "-10 degrees", "Transparent", "Filled", true};
+    setLook(confidential);
+    click("butSaveCustomWatermark");
+    watermarkBox()->click();
+    QCOMPARE(look(), defaultLook);
+    watermarkBox()->click();
+    QCOMPARE(combo("cmbBxWtxt")->currentText(), QStringLiteral("CONFIDENTIAL"));
+    QCOMPARE(look(), confidential);
+    QCOMPARE(marked("Wclr"), QStringLiteral("Red"));
+    apply();
+    QCOMPARE(lastMap.value("Wtyp"), QStringLiteral("Filled"));
+}
+
+// A ";" in a text of the user's own is text: read back, the text is
+// selected again and sent again.
+void TestWatermarkTab::customTextWithSemicolonReadBack()
+{
+    QVERIFY(selectPrinter("watermark-full.ppd"));
+    watermarkBox()->click();
+    typeCustomText("Plan;B");
+    click("butNewCustomWatermark");
+    apply();
+    QCOMPARE(lastMap.value("Wtxt"), QStringLiteral("Plan;B"));
+    QVERIFY(reselect("watermark-full.ppd"));
+    QCOMPARE(combo("cmbBxWtxt")->currentText(), QStringLiteral("Plan;B"));
+    apply();
+    QCOMPARE(lastMap.value("Wtxt"), QStringLiteral("Plan;B"));
+    // Cancel brings the recorded defaults up to date; the text stays.
+    dialog->reject();
+    QVERIFY(reselect("watermark-full.ppd"));
+    QCOMPARE(combo("cmbBxWtxt")->currentText(), QStringLiteral("Plan;B"));
+    apply();
+    QCOMPARE(lastMap.value("Wtxt"), QStringLiteral("Plan;B"));
+}
+
+void TestWatermarkTab::controlCharactersRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("line feed") << "Top\nSecret";
+    QTest::newRow("tab") << "Top\tSecret";
+    QTest::newRow("carriage return") << "Top\rSecret";
+    QTest::newRow("escape") << QString("Top") + QChar(0x1b) + "Secret";
+}
+
+// A control character can neither be typed nor pasted into the custom
+// text: it would break the printer's options apart.
+void TestWatermarkTab::controlCharactersRefused()
+{
+    QFETCH(QString, text);
+    QVERIFY(selectPrinter("watermark-full.ppd"));
+    watermarkBox()->click();
+    auto *edit = widget<QLineEdit>("lnEditCustomWatermark");
+    typeCustomText("Top");
+    // Typed, key by key.
+    const QChar control = text.at(3);
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(control), Qt::NoModifier);
+    QCOMPARE(edit->text(), QStringLiteral("Top"));
+    // Pasted, whole.
+    edit->clear();
+    QGuiApplication::clipboard()->setText(text);
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    edit->setFocus();
+    edit->paste();
+    QVERIFY(!edit->text().contains(control));
+    apply();
+    QVERIFY(!lastMap.value("Wtxt").contains(control));
+    for (const QString &value : lastMap.values("CustomWatermarkStore"))
+        QVERIFY(!value.contains(control));
 }
 
 QTEST_MAIN(TestWatermarkTab)

@@ -1,7 +1,8 @@
 // A custom watermark text on a private cupsd: typed into the Watermark
 // tab, saved with New and applied, it reaches the queue's lpoptions
-// defaults as one quoted value, and the printer's reading of that value is
-// exactly the text typed. Opening the panel again shows the text selected.
+// defaults as one value that libcups hands back exactly as typed (quoted
+// and escaped once, for lpoptions, and never twice). Opening the panel
+// again shows the text selected.
 #include "app/MessageCatcher.h"
 #include "support/CupsTestBed.h"
 #include "support/EnvOverride.h"
@@ -10,9 +11,9 @@
 
 #include "app/JorDialog.h"
 #include "app/JorTabWidget.h"
+#include "model/AtomicFile.h"
 #include "model/CupsPpd.h"
 #include "model/ProcessState.h"
-#include "model/WatermarkEntry.h"
 #include "profiles/SettingsStore.h"
 #include "tabs/PrinterTab.h"
 #include "tabs/WatermarkTab.h"
@@ -39,6 +40,7 @@ private slots:
 
     void customTextReachesCupsAsTyped_data();
     void customTextReachesCupsAsTyped();
+    void storedControlCharacterRefusedOnApply();
 
 private:
     // What `lpoptions -p QUEUE` prints. It shows each value as it is,
@@ -121,6 +123,7 @@ void TestWatermarkTabCups::customTextReachesCupsAsTyped_data()
     QTest::newRow("backslashes") << "C:\\temp\\ dir\\";
     QTest::newRow("quotes") << "say \"no\" 'yes'";
     QTest::newRow("non-ASCII letters") << QString::fromUtf8("Entwurf für Søren Ä");
+    QTest::newRow("semicolon") << "Plan;B";
 }
 
 void TestWatermarkTabCups::customTextReachesCupsAsTyped()
@@ -145,29 +148,50 @@ void TestWatermarkTabCups::customTextReachesCupsAsTyped()
     auto *newButton = findByName<QPushButton>(tab, "butNewCustomWatermark");
     QVERIFY(newButton->isEnabled());
     QTest::mouseClick(newButton, Qt::LeftButton);
-    QCOMPARE(tab->textBox()->currentText(), typed);
+    QCOMPARE(findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxWtxt"))->currentText(), typed);
 
     QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton);
     QCOMPARE(catcher.names(), QStringList{QStringLiteral("msgSettingsApplied")});
 
-    const QString sent = WatermarkEntry::applyText(typed);
     const QString listed = lpoptionsOutput(queue);
-    QVERIFY2(listed.contains(QStringLiteral(" Wtxt='") + sent + QStringLiteral("' "))
-                 || listed.contains(QStringLiteral(" Wtxt=") + sent + QLatin1Char(' ')),
-             qPrintable(listed));
+    QVERIFY2(listed.contains(QStringLiteral(" Wtxt=")), qPrintable(listed));
     QVERIFY2(listed.contains(QStringLiteral(" Wren=True ")), qPrintable(listed));
-    QCOMPARE(destinationValue(queue, "Wtxt"), sent);
-    // The printer's reading of the value is the text typed.
-    QCOMPARE(WatermarkEntry::textFromApply(destinationValue(queue, "Wtxt")), typed);
+    // What jobs get is the text typed: no quotes or backslashes of ours.
+    QCOMPARE(destinationValue(queue, "Wtxt"), typed);
 
     // The panel opened again shows the text, selected, in the text edit.
     dialog.reset();
     setCurrentModel(nullptr);
     QVERIFY(openAndSelect(queue));
     tab = dialog->watermarkTabPtr();
-    QCOMPARE(tab->textBox()->currentText(), typed);
-    QCOMPARE(tab->customTextEdit()->text(), typed);
+    QCOMPARE(findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxWtxt"))->currentText(), typed);
+    QCOMPARE(findByName<QLineEdit>(tab, QStringLiteral("lnEditCustomWatermark"))->text(), typed);
     QCOMPARE(catcher.names(), QStringList{QStringLiteral("msgSettingsApplied")});
+}
+
+// A settings file whose remembered text holds a tab (written by hand, or
+// by another program): Apply refuses it with a message, and neither the
+// queue's lpoptions defaults nor the settings file change.
+void TestWatermarkTabCups::storedControlCharacterRefusedOnApply()
+{
+    const QString queue = QStringLiteral("JWater");
+    // The rows above left their text in the user's lpoptions file.
+    QFile::remove(home.path() + QStringLiteral("/.cups/lpoptions"));
+    const QByteArray settings = "Wren=True;False\nCustomWatermarkStore=Top\tSecret=0 8 3 23 0 0 0\n"
+                                "CustomWatermarkSet=Top\tSecret\n";
+    const QString path = SettingsStore::printerSettingsFilePath(queue);
+    QVERIFY(AtomicFile::write(path, settings));
+    MessageCatcher catcher;
+    QVERIFY(openAndSelect(queue));
+    WatermarkTab *tab = dialog->watermarkTabPtr();
+    QCOMPARE(findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxWtxt"))->currentText(), QStringLiteral("Top\tSecret"));
+
+    QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton);
+    QCOMPARE(catcher.names(), QStringList{QStringLiteral("msgApplyRefused")});
+    QVERIFY(!lpoptionsOutput(queue).contains(QStringLiteral("Wtxt")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), settings);
 }
 
 QTEST_MAIN(TestWatermarkTabCups)

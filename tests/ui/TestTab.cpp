@@ -1,4 +1,7 @@
 #include "TestTab.h"
+#include "model/OptionChoice.h"
+#include "model/ProcessState.h"
+#include "model/jOption.h"
 
 #include "ui/ComboBoxEx.h"
 #include "ui/JorButtonGroup.h"
@@ -85,4 +88,18 @@ void TestTab::createControls()
     goneCompanion = new QWidget(this);
     goneCompanion->setAccessibleName(QStringLiteral("wdgTbGone"));
     companionWidgets.insert(QStringLiteral("TbGone"), goneCompanion);
+}
+
+bool TestTab::featureOffered(JorCheckBoxButton *button)
+{
+    if (button != chkButTbStaple)
+        return Tab::featureOffered(button);
+    jOption *positions = currentOption(QStringLiteral("TbStplPos"));
+    if (!positions)
+        return false;
+    for (OptionChoice *choice : positions->choices()) {
+        if (choice->key() != QLatin1String("None"))
+            return true;
+    }
+    return false;
 }

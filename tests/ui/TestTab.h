@@ -28,6 +28,8 @@ public:
     void setTabName() override;
     void createControls() override;
     bool isAvailable() override { return true; }
+    // Stapling when the staple position offers more than its off choice.
+    bool featureOffered(JorCheckBoxButton *button) override;
 
     bool named;
     QLabel *lblInputSlot = nullptr;

@@ -205,21 +205,22 @@ void TestControls::emptyAttachedComboDisablesButton_data()
 {
     QTest::addColumn<QStringList>("firstItems");
     QTest::addColumn<QStringList>("secondItems");
-    QTest::addColumn<bool>("available");
+    QTest::addColumn<bool>("offered");
 
-    QTest::newRow("its only list is empty") << QStringList() << QStringList() << false;
-    QTest::newRow("a list holds nothing but its off item") << QStringList{"Off"} << QStringList{"Off", "Two"} << false;
-    // A detail setting the printer lacks leaves its list empty; the
-    // feature itself is still there.
-    QTest::newRow("a detail list is empty, the other offers choices")
-        << QStringList{"Off", "Top left"} << QStringList() << true;
+    // The detail lists never take the feature away: only the tab's answer
+    // (featureOffered) does.
+    QTest::newRow("offered, its only list is empty") << QStringList() << QStringList() << true;
+    QTest::newRow("offered, a list holds nothing but its off item")
+        << QStringList{"Off"} << QStringList{"Off", "Two"} << true;
+    QTest::newRow("not offered, the lists offer choices")
+        << QStringList{"Off", "Top left"} << QStringList{"Off", "Two"} << false;
 }
 
 void TestControls::emptyAttachedComboDisablesButton()
 {
     QFETCH(QStringList, firstItems);
     QFETCH(QStringList, secondItems);
-    QFETCH(bool, available);
+    QFETCH(bool, offered);
 
     QWidget parent;
     auto *button = new JorCheckBoxButton(&parent, QStringLiteral("Staple"), plainIcon);
@@ -230,23 +231,24 @@ void TestControls::emptyAttachedComboDisablesButton()
     button->attach(label, QStringLiteral("no_default"));
     button->attach(first, QStringLiteral("Off"));
     button->attach(edit, QStringLiteral("no_default"));
-    if (!secondItems.isEmpty() || firstItems.isEmpty()) {
-        auto *second = new ComboBoxEx(&parent);
-        second->addItems(secondItems);
-        button->attach(second, QStringLiteral("Off"));
-    }
+    auto *second = new ComboBoxEx(&parent);
+    second->addItems(secondItems);
+    button->attach(second, QStringLiteral("Off"));
     QCOMPARE(button->offText(first), QStringLiteral("Off"));
     QVERIFY(button->offText(&parent).isEmpty());
 
     button->setChecked(true);
     QVERIFY(edit->isEnabled());
+    QVERIFY(button->isFeatureOffered());
+    button->setFeatureOffered(offered);
     button->prepareAttached();
-    QCOMPARE(button->hasNoChoices(), !available);
-    QCOMPARE(button->isEnabled(), available);
-    QCOMPARE(button->isChecked(), available);
-    QCOMPARE(edit->isEnabled(), available);
-    QCOMPARE(label->isEnabled(), available);
-    QCOMPARE(first->isEnabled(), available);
+    QCOMPARE(button->isFeatureOffered(), offered);
+    QCOMPARE(button->isEnabled(), offered);
+    QCOMPARE(button->isChecked(), offered);
+    QCOMPARE(edit->isEnabled(), offered);
+    QCOMPARE(label->isEnabled(), offered);
+    QCOMPARE(first->findText(QStringLiteral("Off")), -1);
+    QCOMPARE(second->findText(QStringLiteral("Off")), -1);
 }
 
 void TestControls::prepareAttachedRemovesOffItem_data()
