@@ -33,7 +33,7 @@ QCheckBox *makeCheck(QWidget *parent, const QString &text, const char *name)
 // Sparline's off choice: found by key, else its first choice.
 OptionChoice *sparlineOff(jOption *sparline)
 {
-    if (OptionChoice *off = offChoiceOf(sparline))
+    if (OptionChoice *off = Tab::offChoiceOf(sparline))
         return off;
     return sparline && sparline->choiceCount() > 0 ? sparline->choices().first() : nullptr;
 }

@@ -158,6 +158,15 @@ public:
     // "no_default", an empty off text or no match).
     static OptionChoice *offChoice(const JorCheckBoxButton *button, QWidget *control,
                                    const jOption *option);
+    // The option's off choice by key ("None", "Off", "False", in that
+    // order) wherever the PPD lists it; null when it has none.
+    static OptionChoice *offChoiceOf(const jOption *option);
+    // Whether the option offers anything besides its off choice.
+    static bool offersOnChoice(const jOption *option);
+    // Puts the combo box back on the option's off choice (its first item
+    // when the list does not show that choice), with its signals blocked.
+    // Answers the index now current.
+    static int resetComboToOff(QComboBox *combo, const jOption *option);
     // The keys a control meaning "off" or "on" stands for.
     static const QStringList offChoiceKeys;
     static const QStringList onChoiceKeys;
@@ -204,15 +213,6 @@ protected:
     QLabel *makeCaption(const QString &text, const QString &name);
     static ComboBoxEx *makeBox(const QString &name, int width, QWidget *parent = nullptr);
     QFrame *makeLine(QFrame::Shape shape, QFrame::Shadow shadow = QFrame::Plain);
-    // The option's off choice by key ("None", "Off", "False", in that
-    // order) wherever the PPD lists it; null when it has none.
-    static OptionChoice *offChoiceOf(const jOption *option);
-    // Whether the option offers anything besides its off choice.
-    static bool offersOnChoice(const jOption *option);
-    // Puts the combo box back on the option's off choice (its first item
-    // when the list does not show that choice), with its signals blocked.
-    // Answers the index now current.
-    static int resetComboToOff(QComboBox *combo, const jOption *option);
     // Adds a button for a choice: the text shown is sourceText translated
     // in this tab's context (mark it with QT_TR_NOOP), the keys are those
     // of the choices the button stands for.
