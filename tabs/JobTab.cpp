@@ -23,7 +23,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -42,27 +41,6 @@ const char *const kExampleAddress = "user@example.com";
 QString storedValue(const char *key)
 {
     return SettingsStore::readStoredValue(QLatin1String(key));
-}
-
-QRegularExpressionValidator *validatorFor(const QString &pattern, QObject *parent)
-{
-    return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
-}
-
-QLineEdit *makeEdit(QWidget *parent, const char *name, int maxLength)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setAccessibleName(QLatin1String(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
-QLabel *makeLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    if (name)
-        label->setAccessibleName(QLatin1String(name));
-    return label;
 }
 
 // A caption text with the translator's line-break mark ("\n" as two
@@ -124,8 +102,8 @@ void JobTab::createControls()
     setStyleSheet(styleSheet() + QStringLiteral("QLineEdit:disabled{background-color: rgba(204, 204, 204, 100) }"));
     const QString errorStyle =
         QString::fromLatin1(kErrorLabelStyle).arg(palette().brush(backgroundRole()).color().name());
-    auto makeError = [&](const char *name) {
-        QLabel *label = makeLabel(this, name);
+    auto makeError = [&](const char *name = "") {
+        QLabel *label = makeLabel(this, QString(), QLatin1String(name));
         label->setStyleSheet(errorStyle);
         label->setWordWrap(true);
         label->hide();
@@ -133,18 +111,17 @@ void JobTab::createControls()
     };
 
     // Job storage
-    modeLabel = makeLabel(this, "lblJCCollate1");
+    modeLabel = makeLabel(this, QString(), QStringLiteral("lblJCCollate1"));
     modeCombo = new ComboBoxEx(this);
     modeCombo->setAccessibleName(QStringLiteral("cmbBxJCCollate1"));
     modeCombo->setFixedWidth(180);
-    accessCodeLabel = makeLabel(this, "lblAccesCodeLabel");
-    accessCodeEdit = makeEdit(this, "lnEditJobStorage", 4);
+    accessCodeLabel = makeLabel(this, QString(), QStringLiteral("lblAccesCodeLabel"));
+    accessCodeEdit = makeEdit(this, QStringLiteral("lnEditJobStorage"), 4);
     accessCodeEdit->setEchoMode(QLineEdit::Password);
-    boxNumberLabel = makeLabel(this, "lblBoxNumber");
-    boxNumberEdit = makeEdit(this, "lnEditBoxNumber", 4);
-    boxNumberEdit->setValidator(validatorFor(QStringLiteral("[0-9]*"), boxNumberEdit));
-    boxPasswordLabel = makeLabel(this, "lblBoxPassword");
-    boxPasswordEdit = makeEdit(this, "lnEditBoxPassword", 16);
+    boxNumberLabel = makeLabel(this, QString(), QStringLiteral("lblBoxNumber"));
+    boxNumberEdit = makeEdit(this, QStringLiteral("lnEditBoxNumber"), 4, QStringLiteral("[0-9]*"));
+    boxPasswordLabel = makeLabel(this, QString(), QStringLiteral("lblBoxPassword"));
+    boxPasswordEdit = makeEdit(this, QStringLiteral("lnEditBoxPassword"), 16);
     boxPasswordEdit->setEchoMode(QLineEdit::Password);
     storageError = makeError("lblStorageErrorMessage");
     storageButton = new JorCheckBoxButton(this, tr("Job storage:"), QStringLiteral(":/icons/storage"));
@@ -157,13 +134,12 @@ void JobTab::createControls()
         storageButton->attach(w, noDefaultOffText);
 
     // Job accounting
-    accountingLabel = makeLabel(this, "lblJmManagment");
-    accountingIcon = makeLabel(this, nullptr);
+    accountingLabel = makeLabel(this, QString(), QStringLiteral("lblJmManagment"));
+    accountingIcon = makeLabel(this, QString());
     accountingIcon->setPixmap(QPixmap(QStringLiteral(":/icons/jobaccounting")));
-    accountIdEdit = makeEdit(this, "lnEditAccountID", 8);
-    accountIdEdit->setValidator(validatorFor(QStringLiteral("[0-9]*"), accountIdEdit));
+    accountIdEdit = makeEdit(this, QStringLiteral("lnEditAccountID"), 8, QStringLiteral("[0-9]*"));
     accountIdError = makeError("lblAccountIDError");
-    selectAccountLabel = makeLabel(this, nullptr);
+    selectAccountLabel = makeLabel(this, QString());
     selectAccountLabel->hide();
     accountIdCombo = new QComboBox(this);
     accountIdCombo->setAccessibleName(QStringLiteral("cmbBxAccountID"));
@@ -182,45 +158,41 @@ void JobTab::createControls()
         accountingButton->attach(w, noDefaultOffText);
 
     // Job name
-    jobNameLabel = makeLabel(this, "lblJobName");
-    jobNameIcon = makeLabel(this, "iconJobName");
+    jobNameLabel = makeLabel(this, QString(), QStringLiteral("lblJobName"));
+    jobNameIcon = makeLabel(this, QString(), QStringLiteral("iconJobName"));
     jobNameIcon->setPixmap(QPixmap(QStringLiteral(":/icons/name")));
     jobNameCombo = new QComboBox(this);
     jobNameCombo->setAccessibleName(QStringLiteral("cmbBxJobName"));
     jobNameCombo->setMinimumWidth(200);
-    jobNameEdit = makeEdit(this, "lnEditJobName", 128);
-    jobNameEdit->setValidator(validatorFor(QStringLiteral("^[^\" ][^\"]{255}$"), jobNameEdit));
+    jobNameEdit = makeEdit(this, QStringLiteral("lnEditJobName"), 128, QStringLiteral("^[^\" ][^\"]{255}$"));
     jobNameEdit->setMinimumWidth(200);
-    overwriteLabel = makeLabel(this, "lblOverwrite");
+    overwriteLabel = makeLabel(this, QString(), QStringLiteral("lblOverwrite"));
     overwriteLabel->setTextFormat(Qt::RichText);
     overwriteCombo = new QComboBox(this);
     overwriteCombo->setAccessibleName(QStringLiteral("cmbBxOverwrite"));
     overwriteCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     overwriteCombo->setMinimumWidth(200);
-    jobNameError = makeError(nullptr);
+    jobNameError = makeError();
 
     // E-mail
     emailButton = new JorCheckBoxButton(this, tr("Job e-mail notification"), QStringLiteral(":/icons/email"));
     emailButton->setAccessibleName(QStringLiteral("chkButJobEmail"));
-    emailLabel = makeLabel(this, "lblJobEmail");
+    emailLabel = makeLabel(this, QString(), QStringLiteral("lblJobEmail"));
     emailLabel->setTextFormat(Qt::RichText);
-    emailEdit = makeEdit(this, "lnEditJobEmail", 128);
-    emailEdit->setValidator(
-        validatorFor(QStringLiteral("[A-Za-z0-9.!#$%&'*+\\-\\/=?^_`{|}~@]{128}"), emailEdit));
+    emailEdit = makeEdit(this, QStringLiteral("lnEditJobEmail"), 128,
+                         QStringLiteral("[A-Za-z0-9.!#$%&'*+\\-\\/=?^_`{|}~@]{128}"));
     emailEdit->setMinimumWidth(200);
-    emailError = makeError(nullptr);
+    emailError = makeError();
 
     // User login
-    loginLabel = makeLabel(this, "lblUserLogin");
+    loginLabel = makeLabel(this, QString(), QStringLiteral("lblUserLogin"));
     loginButton = new JorCheckBoxButton(this, tr("User login"), QStringLiteral(":/icons/user"));
     loginButton->setAccessibleName(QStringLiteral("chkButUserLogin"));
-    loginNameLabel = makeLabel(this, "lblLoginUserName");
-    loginNameEdit = makeEdit(this, "lnEditLoginUserName", 256);
-    loginNameEdit->setValidator(validatorFor(QStringLiteral("^[^\" ][^\"]{255}$"), loginNameEdit));
-    loginPasswordLabel = makeLabel(this, "lblLoginPassword");
-    loginPasswordEdit = makeEdit(this, "lnEditLoginPassword", 256);
+    loginNameLabel = makeLabel(this, QString(), QStringLiteral("lblLoginUserName"));
+    loginNameEdit = makeEdit(this, QStringLiteral("lnEditLoginUserName"), 256, QStringLiteral("^[^\" ][^\"]{255}$"));
+    loginPasswordLabel = makeLabel(this, QString(), QStringLiteral("lblLoginPassword"));
+    loginPasswordEdit = makeEdit(this, QStringLiteral("lnEditLoginPassword"), 256, QStringLiteral("^[^\"]+$"));
     loginPasswordEdit->setEchoMode(QLineEdit::Password);
-    loginPasswordEdit->setValidator(validatorFor(QStringLiteral("^[^\"]+$"), loginPasswordEdit));
     for (QWidget *w : {static_cast<QWidget *>(loginNameLabel), static_cast<QWidget *>(loginNameEdit),
                        static_cast<QWidget *>(loginPasswordLabel), static_cast<QWidget *>(loginPasswordEdit)})
         loginButton->attach(w, noDefaultOffText);

@@ -17,30 +17,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 namespace {
 
 const char kDefaultPort[] = "9094";
 const char kUnspecifiedError[] = "An unspecified error occured.";
-
-QLabel *makeLabel(QWidget *parent, const QString &text, const char *name)
-{
-    auto *label = new QLabel(text, parent);
-    label->setAccessibleName(QString::fromLatin1(name));
-    return label;
-}
-
-// Word characters as the user would count them: letters, digits and marks
-// of any script, and the underscore.
-QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &pattern)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setAccessibleName(QString::fromLatin1(name));
-    const QRegularExpression expression(pattern, QRegularExpression::UseUnicodePropertiesOption);
-    edit->setValidator(new QRegularExpressionValidator(expression, edit));
-    return edit;
-}
 
 } // namespace
 
@@ -103,16 +84,16 @@ void NWDTab::createControls()
     nwdButtons->addButton(tr("Off"), QStringLiteral(":/icons/nwd-off"));
     nwdButtons->addButton(tr("On"), QStringLiteral(":/icons/nwd-on"));
 
-    serverLabel = makeLabel(this, tr("Server") + colon, "lblNWDServer");
-    serverLine = makeEdit(this, "lnEditNWDServer", QStringLiteral("\\S{0,260}"));
+    serverLabel = makeLabel(this, tr("Server") + colon, QStringLiteral("lblNWDServer"));
+    serverLine = makeEdit(this, QStringLiteral("lnEditNWDServer"), 0, QStringLiteral("\\S{0,260}"));
     serverLine->setMinimumWidth(300);
-    portLabel = makeLabel(this, tr("Port") + colon, "lblNWDPort");
-    portLine = makeEdit(this, "lnEditNWDPort", QStringLiteral("[0-9]{0,16}"));
+    portLabel = makeLabel(this, tr("Port") + colon, QStringLiteral("lblNWDPort"));
+    portLine = makeEdit(this, QStringLiteral("lnEditNWDPort"), 0, QStringLiteral("[0-9]{0,16}"));
     portLine->setFixedWidth(100);
-    userLabel = makeLabel(this, tr("Login user name") + colon, "lblNWDUser");
-    userLine = makeEdit(this, "lnEditNWDUser", QStringLiteral("[\\w][\\w ]{0,63}"));
-    passwordLabel = makeLabel(this, tr("Password") + colon, "lblNWDPassword");
-    passwordLine = makeEdit(this, "lnEditNWDPassword", QStringLiteral(".{0,64}"));
+    userLabel = makeLabel(this, tr("Login user name") + colon, QStringLiteral("lblNWDUser"));
+    userLine = makeEdit(this, QStringLiteral("lnEditNWDUser"), 0, QStringLiteral("[\\w][\\w ]{0,63}"));
+    passwordLabel = makeLabel(this, tr("Password") + colon, QStringLiteral("lblNWDPassword"));
+    passwordLine = makeEdit(this, QStringLiteral("lnEditNWDPassword"), 0, QStringLiteral(".{0,64}"));
     passwordLine->setEchoMode(QLineEdit::Password);
 
     notifyCheck = new QCheckBox(tr("No notifications for policy conflicts") + colon, this);
