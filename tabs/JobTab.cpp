@@ -16,15 +16,12 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
-#include <QTableWidget>
 
 namespace {
 
@@ -219,7 +216,6 @@ void JobTab::createControls()
     checkBoxButtons.append(accountingButton);
 
     listDialog = new AccountIdListDialog(this);
-    editorDialog = new AccountIdEditorDialog(listDialog);
 }
 
 void JobTab::setFixedTexts()
@@ -311,25 +307,13 @@ void JobTab::connectTabSignals()
             &JobTab::jobEMailNotificationToggle);
     connect(emailButton, QOverload<bool>::of(&JorCheckBoxButton::toggled), this, &JobTab::verifyJobEmail);
 
-    // Account-ID list and editor.
+    // Account-ID list: the dialog handles its table, buttons and editor.
     connect(accountListButton, &QPushButton::clicked, this, &JobTab::showCustomAccountIDDialog);
     connect(accountListButton, &QPushButton::clicked, this, &JobTab::loadCustomIDTable);
     connect(accountListButton, &QPushButton::clicked, this, &JobTab::checkCustomIDButtonStates);
-    QTableWidget *table = listDialog->table();
-    connect(table, &QTableWidget::itemSelectionChanged, this, &JobTab::checkCustomIDButtonStates);
-    connect(table, &QTableWidget::cellDoubleClicked, this, &JobTab::customAccountIDDoubleClicked);
-    connect(editorDialog->idEdit(), &QLineEdit::textChanged, this, &JobTab::checkCustomIDButtonStates);
-    connect(editorDialog->descriptionEdit(), &QLineEdit::textChanged, this,
-            &JobTab::checkCustomIDButtonStates);
-    connect(listDialog->newButton(), &QPushButton::clicked, this, &JobTab::showNewCustomAccountIDDialog);
-    connect(listDialog->editButton(), &QPushButton::clicked, this, &JobTab::editCustomAccountID);
-    connect(listDialog->deleteButton(), &QPushButton::clicked, this, &JobTab::deleteCustomAccountID);
-    connect(editorDialog->buttonBox(), &QDialogButtonBox::accepted, this, &JobTab::createNewCustomAccountID);
-    connect(editorDialog->buttonBox(), &QDialogButtonBox::rejected, editorDialog, &QWidget::hide);
     connect(listDialog->buttonBox(), &QDialogButtonBox::accepted, this, &JobTab::saveTempAccountIDs);
     connectToDialog(listDialog->buttonBox(), SIGNAL(accepted()));
     connect(listDialog->buttonBox(), &QDialogButtonBox::accepted, this, &JobTab::verifySpecificJobAccountID);
-    connect(listDialog->buttonBox(), &QDialogButtonBox::rejected, listDialog, &QWidget::hide);
 }
 
 void JobTab::buildLayout()
@@ -410,8 +394,12 @@ void JobTab::reload()
     clearConstraintMarks();
     updateOptionLabels();
     loadControls();
-    // The "off" item of the mode goes whatever the PPD calls it: the storage
-    // button stands for it.
+    // The mode's "None" choice is what the unchecked storage button means,
+    // so the combo must not offer it while the button is checked (choosing
+    // it would mark "None" with storage on). The button's own removal goes
+    // by the display text "None"; a PPD that shows this choice under another
+    // text (translated, or "Off") would keep it. So it goes here by its key,
+    // unless it is the only item the combo has.
     if (jOption *collate = currentOption("JCCollate1")) {
         if (OptionChoice *none = collate->findChoice(QStringLiteral("None"))) {
             const int index = modeCombo->findText(none->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -606,14 +594,8 @@ void JobTab::loadAccounting()
     // The saved IDs belong to this printer's settings: they are read again
     // for every printer, so that one printer's list never goes out with
     // another's settings.
-    accountIds.clear();
-    const QStringList entries = SettingsStore::readStoredValues(QStringLiteral("CustomAccountIDStore"));
-    for (const QString &entry : entries) {
-        const QString id = entry.section(QLatin1Char('='), 0, 0);
-        if (id.isEmpty())
-            continue;
-        accountIds.insert(id, entry.section(QLatin1Char('='), 1, 1));
-    }
+    accountIds = AccountIdListDialog::fromStoredEntries(
+        SettingsStore::readStoredValues(QStringLiteral("CustomAccountIDStore")));
     accountIdEdit->clear();
 
     jOption *accounting = currentOption("JmManagment");
@@ -1003,19 +985,19 @@ void JobTab::tabDisabled()
                             loginPasswordEdit, emailEdit, jobNameEdit})
         edit->clear();
     accountIds.clear();
-    editedAccountIds.clear();
     refillAccountIdCombo();
-    listDialog->hide();
-    editorDialog->hide();
+    listDialog->discard();
 }
 
 void JobTab::printerChanging()
 {
     const bool wasBlocked = blockSignals(true);
+    // The list edits the IDs of the printer loaded so far: an OK after the
+    // change would store them for the next one.
+    listDialog->discard();
     setFixedTexts();
     fillFixedCombos();
     listDialog->retranslate();
-    editorDialog->retranslate();
     blockSignals(wasBlocked);
 }
 
@@ -1106,9 +1088,9 @@ QHash<QString, QString> JobTab::extraOptionValues()
             values.replace(QStringLiteral("JmManagment"), QStringLiteral("Default"));
         }
     }
-    const QStringList ids = CustomAccountIdItem::ordered(accountIds.keys());
-    for (const QString &id : ids)
-        values.insert(QStringLiteral("CustomAccountIDStore"), id + QLatin1Char('=') + accountIds.value(id));
+    const QStringList entries = AccountIdListDialog::toStoredEntries(accountIds);
+    for (const QString &entry : entries)
+        values.insert(QStringLiteral("CustomAccountIDStore"), entry);
 
     const bool login = loginButton->isChecked();
     values.replace(QStringLiteral("UserLogin"), login ? QStringLiteral("True") : QStringLiteral("False"));
@@ -1135,37 +1117,29 @@ void JobTab::refillAccountIdCombo()
     accountIdCombo->setCurrentIndex(index >= 0 ? index : (ids.isEmpty() ? -1 : 0));
 }
 
+const QHash<QString, QString> &JobTab::workingAccountIds() const
+{
+    return listDialog->workingCopy();
+}
+
+AccountIdEditorDialog *JobTab::accountIdEditorDialog() const
+{
+    return listDialog->editor();
+}
+
 void JobTab::showCustomAccountIDDialog()
 {
-    editedAccountIds = accountIds;
-    listDialog->show();
-    listDialog->raise();
+    listDialog->startEditing(accountIds);
 }
 
 void JobTab::loadCustomIDTable()
 {
-    QTableWidget *table = listDialog->table();
-    const int column = table->horizontalHeader()->sortIndicatorSection();
-    const Qt::SortOrder order = table->horizontalHeader()->sortIndicatorOrder();
-    table->setSortingEnabled(false);
-    table->clearContents();
-    table->setRowCount(0);
-    for (auto it = editedAccountIds.cbegin(); it != editedAccountIds.cend(); ++it) {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        table->setItem(row, 0, new CustomAccountIdItem(it.key()));
-        table->setItem(row, 1, new CustomAccountIdItem(it.value()));
-    }
-    table->setSortingEnabled(true);
-    table->sortByColumn(column, order);
+    listDialog->loadTable();
 }
 
 void JobTab::checkCustomIDButtonStates()
 {
-    QTableWidget *table = listDialog->table();
-    const bool row = table->rowCount() > 0 && table->currentRow() >= 0;
-    listDialog->editButton()->setEnabled(row);
-    listDialog->deleteButton()->setEnabled(row);
+    listDialog->updateButtons();
 }
 
 void JobTab::customAccountIDDoubleClicked(int row, int column)
@@ -1177,74 +1151,27 @@ void JobTab::customAccountIDDoubleClicked(int row, int column)
 
 void JobTab::showNewCustomAccountIDDialog()
 {
-    editorDialog->setWindowTitle(tr("New Account ID"));
-    editorDialog->idEdit()->clear();
-    editorDialog->descriptionEdit()->clear();
-    creatingAccountId = true;
-    originalAccountId.clear();
-    editorDialog->show();
+    listDialog->newId();
 }
 
 void JobTab::editCustomAccountID()
 {
-    QTableWidget *table = listDialog->table();
-    const int row = table->currentRow();
-    QTableWidgetItem *idItem = row >= 0 ? table->item(row, 0) : nullptr;
-    if (!idItem)
-        return;
-    QTableWidgetItem *descriptionItem = table->item(row, 1);
-    editorDialog->setWindowTitle(tr("Edit Account ID"));
-    editorDialog->idEdit()->setText(idItem->text());
-    editorDialog->descriptionEdit()->setText(descriptionItem ? descriptionItem->text() : QString());
-    creatingAccountId = false;
-    originalAccountId = idItem->text();
-    editorDialog->show();
-}
-
-void JobTab::showAccountIdError(const QString &text)
-{
-    QMessageBox box(QMessageBox::Warning, tr("Account ID Error"), text, QMessageBox::Ok, editorDialog);
-    box.setObjectName(QStringLiteral("msgAccountIDError"));
-    box.exec();
+    listDialog->editCurrentId();
 }
 
 void JobTab::createNewCustomAccountID()
 {
-    const QString id = editorDialog->idEdit()->text();
-    const QString description = editorDialog->descriptionEdit()->text();
-    if (id.isEmpty()) {
-        showAccountIdError(tr("Account ID must be 1 to 8 numbers in length"));
-        return;
-    }
-    const bool sameId = !creatingAccountId && id == originalAccountId;
-    if (editedAccountIds.contains(id) && !sameId) {
-        showAccountIdError(tr("This Account ID already exists."));
-        return;
-    }
-    if (!creatingAccountId && !sameId)
-        editedAccountIds.remove(originalAccountId);
-    editedAccountIds.insert(id, description);
-    loadCustomIDTable();
-    checkCustomIDButtonStates();
-    editorDialog->hide();
+    listDialog->confirmEditor();
 }
 
 void JobTab::deleteCustomAccountID()
 {
-    QTableWidget *table = listDialog->table();
-    const int row = table->currentRow();
-    QTableWidgetItem *idItem = row >= 0 ? table->item(row, 0) : nullptr;
-    if (!idItem)
-        return;
-    editedAccountIds.remove(idItem->text());
-    loadCustomIDTable();
-    checkCustomIDButtonStates();
-    refillAccountIdCombo();
+    listDialog->deleteCurrentId();
 }
 
 void JobTab::saveTempAccountIDs()
 {
-    accountIds = editedAccountIds;
+    accountIds = listDialog->workingCopy();
     listDialog->hide();
     refillAccountIdCombo();
 }
