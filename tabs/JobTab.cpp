@@ -49,6 +49,19 @@ QString richCaption(const QString &text)
     return caption;
 }
 
+// The job name a "JobName" choice key names: the key without its
+// "Custom." prefix, which libcups hands over as "_Custom." (a choice of
+// that name would read as a custom value).
+QString defaultJobName(const QString &key)
+{
+    QString name = key;
+    if (name.startsWith(QLatin1String("_Custom.")))
+        name.remove(0, 1);
+    if (name.startsWith(QLatin1String("Custom.")))
+        name.remove(0, 7);
+    return name;
+}
+
 bool isFourDigits(const QString &text)
 {
     static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
@@ -490,7 +503,7 @@ void JobTab::loadJobName()
         OptionChoice *def = option ? option->defaultChoice() : nullptr;
         const QString key = def ? def->key() : QString();
         if (!key.isEmpty() && key.compare(QLatin1String("off"), Qt::CaseInsensitive) != 0)
-            name = key.mid(7);
+            name = defaultJobName(key);
     }
     if (!name.isEmpty()) {
         jobNameCombo->setCurrentIndex(1);
@@ -899,12 +912,17 @@ void JobTab::verifySpecificJobAccountID()
     setConstraintMark(accountingLabel, message, !message.isEmpty());
 }
 
+bool JobTab::loginHasQuote() const
+{
+    const QChar quote = QLatin1Char('"');
+    return loginNameEdit->text().contains(quote) || loginPasswordEdit->text().contains(quote);
+}
+
 void JobTab::verifyUserLogin()
 {
     QString message;
     if (loginButton->isChecked()) {
-        const QChar quote = QLatin1Char('"');
-        if (loginNameEdit->text().contains(quote) || loginPasswordEdit->text().contains(quote))
+        if (loginHasQuote())
             message = tr("Value cannot contain the double quote (\") character.");
         else if (loginNameEdit->text().isEmpty())
             message = tr("User name must be at least one character long.");
@@ -966,7 +984,7 @@ bool JobTab::hasConstraints()
     const bool conflict =
         (hasMark(modeLabel) && storage)
         || (email && (hasMark(emailLabel) || emailEdit->text().isEmpty()))
-        || (login && (loginNameEdit->text().isEmpty() || hasMark(loginLabel)))
+        || (login && (loginNameEdit->text().isEmpty() || hasMark(loginLabel) || loginHasQuote()))
         || (jobNameCombo->currentIndex() == 1 && jobNameEdit->text().trimmed().isEmpty())
         || (storage && modeIsCustomBox() && boxNumberEdit->text().isEmpty())
         || (storage && modeIsPrivatePrint() && privatePrintCodeFails())

@@ -103,6 +103,9 @@ private:
     bool modeIsPrivatePrint() const;
     bool modeIsCustomBox() const;
     bool privatePrintCodeFails() const;
+    // A double quote in the login name or password (only a stored value
+    // can hold one; the edits refuse it).
+    bool loginHasQuote() const;
     static bool hasMark(const QLabel *label);
 
     // Job storage
