@@ -442,7 +442,9 @@ void TestJcurl::changedCertificateRefusedBeforeThePassword()
     QTRY_COMPARE(messages.count(), 2);
 
     // Another certificate: refused before the request goes out, for an
-    // automatic login without a question.
+    // automatic login without a question. The network module keeps the
+    // accepted connection settings of this server for a while, so the
+    // certificate is checked again once the connection is encrypted.
     useCertificate("second");
     server->clearRequests();
     const qint64 bytesBefore = server->receivedBytes();
@@ -456,6 +458,20 @@ void TestJcurl::changedCertificateRefusedBeforeThePassword()
     QCOMPARE(server->receivedBytes(), bytesBefore);
     QCOMPARE(ServerCertificates::remembered(server_), first);
     QTRY_VERIFY(client->findChildren<QNetworkReply *>().isEmpty());
+
+    // A client of its own (a new start of the panel): the certificate ends
+    // the handshake itself, the connection is never established.
+    jcurl fresh;
+    QSignalSpy freshErrors(&fresh, &jcurl::errorReady);
+    fresh.postLogin(baseUrl(), "alice", "secret");
+    QCOMPARE(fresh.findChildren<QNetworkReply *>().size(), 1);
+    QSignalSpy encrypted(fresh.findChildren<QNetworkReply *>().first(), &QNetworkReply::encrypted);
+    QTRY_COMPARE(freshErrors.count(), 1);
+    QCOMPARE(freshErrors.first().first().toString(),
+             jcurl::replyTag(baseUrl(), "alice") + QString::fromLatin1(jcurl::certificateChangedError));
+    QCOMPARE(encrypted.count(), 0);
+    QVERIFY(server->requests().isEmpty());
+    QCOMPARE(server->receivedBytes(), bytesBefore);
 }
 
 void TestJcurl::changedCertificateReplacedOnlyWhenAccepted()
