@@ -461,10 +461,12 @@ void JorDialog::printerChanged(int row, int collumn, int previousRow, int previo
         writeTolpoptions();
     setConstraints();
 
-    saveAsButton->setEnabled(true);
+    // What the conflict passes decided holds: a conflict in the loaded
+    // settings keeps OK, Apply and "Save As..." disabled.
+    saveAsButton->setEnabled(settingsValid);
     profilesButton->setEnabled(true);
-    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
-    buttonBox->button(QDialogButtonBox::Apply)->setEnabled(true);
+    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(settingsValid);
+    buttonBox->button(QDialogButtonBox::Apply)->setEnabled(settingsValid);
     if (printerTab)
         printerTab->finishStatusRefresh();
 }

@@ -1,11 +1,11 @@
 #include "tabs/AccountIdEditorDialog.h"
 
+#include "ui/Tab.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 AccountIdEditorDialog::AccountIdEditorDialog(QWidget *parent)
@@ -15,17 +15,11 @@ AccountIdEditorDialog::AccountIdEditorDialog(QWidget *parent)
     setWindowModality(Qt::WindowModal);
     setFixedSize(300, 165);
 
-    idLabel = new QLabel(this);
-    accountIdEdit = new QLineEdit(this);
-    accountIdEdit->setAccessibleName(QStringLiteral("lnEditCustomAccountID"));
-    accountIdEdit->setMaxLength(8);
-    accountIdEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), accountIdEdit));
-    descriptionLabel = new QLabel(this);
-    accountDescriptionEdit = new QLineEdit(this);
-    accountDescriptionEdit->setAccessibleName(QStringLiteral("lnEditCustomAccountIDDescription"));
-    accountDescriptionEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral(".{0,31}")), accountDescriptionEdit));
+    idLabel = Tab::makeLabel(this, QString());
+    accountIdEdit = Tab::makeEdit(this, QStringLiteral("lnEditCustomAccountID"), 8, QStringLiteral("[0-9]*"));
+    descriptionLabel = Tab::makeLabel(this, QString());
+    accountDescriptionEdit =
+        Tab::makeEdit(this, QStringLiteral("lnEditCustomAccountIDDescription"), 0, QStringLiteral(".{0,31}"));
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setAccessibleName(QStringLiteral("butBoxCustomAccountIDEditor"));
 
@@ -45,4 +39,23 @@ void AccountIdEditorDialog::retranslate()
     descriptionLabel->setText(tr("Description:"));
     buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+    setWindowTitle(creatingId ? tr("New Account ID") : tr("Edit Account ID"));
+}
+
+void AccountIdEditorDialog::startNew()
+{
+    creatingId = true;
+    editedId.clear();
+    accountIdEdit->clear();
+    accountDescriptionEdit->clear();
+    setWindowTitle(tr("New Account ID"));
+}
+
+void AccountIdEditorDialog::startEdit(const QString &id, const QString &description)
+{
+    creatingId = false;
+    editedId = id;
+    accountIdEdit->setText(id);
+    accountDescriptionEdit->setText(description);
+    setWindowTitle(tr("Edit Account ID"));
 }

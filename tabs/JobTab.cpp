@@ -16,16 +16,12 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QTableWidget>
 
 namespace {
 
@@ -44,27 +40,6 @@ QString storedValue(const char *key)
     return SettingsStore::readStoredValue(QLatin1String(key));
 }
 
-QRegularExpressionValidator *validatorFor(const QString &pattern, QObject *parent)
-{
-    return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
-}
-
-QLineEdit *makeEdit(QWidget *parent, const char *name, int maxLength)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setAccessibleName(QLatin1String(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
-QLabel *makeLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    if (name)
-        label->setAccessibleName(QLatin1String(name));
-    return label;
-}
-
 // A caption text with the translator's line-break mark ("\n" as two
 // characters) turned into a rich-text break.
 QString richCaption(const QString &text)
@@ -72,6 +47,19 @@ QString richCaption(const QString &text)
     QString caption = text;
     caption.replace(QLatin1String("\\n"), QLatin1String("<br>"));
     return caption;
+}
+
+// The job name a "JobName" choice key names: the key without its
+// "Custom." prefix, which libcups hands over as "_Custom." (a choice of
+// that name would read as a custom value).
+QString defaultJobName(const QString &key)
+{
+    QString name = key;
+    if (name.startsWith(QLatin1String("_Custom.")))
+        name.remove(0, 1);
+    if (name.startsWith(QLatin1String("Custom.")))
+        name.remove(0, 7);
+    return name;
 }
 
 bool isFourDigits(const QString &text)
@@ -124,8 +112,8 @@ void JobTab::createControls()
     setStyleSheet(styleSheet() + QStringLiteral("QLineEdit:disabled{background-color: rgba(204, 204, 204, 100) }"));
     const QString errorStyle =
         QString::fromLatin1(kErrorLabelStyle).arg(palette().brush(backgroundRole()).color().name());
-    auto makeError = [&](const char *name) {
-        QLabel *label = makeLabel(this, name);
+    auto makeError = [&](const char *name = "") {
+        QLabel *label = makeLabel(this, QString(), QLatin1String(name));
         label->setStyleSheet(errorStyle);
         label->setWordWrap(true);
         label->hide();
@@ -133,18 +121,17 @@ void JobTab::createControls()
     };
 
     // Job storage
-    modeLabel = makeLabel(this, "lblJCCollate1");
+    modeLabel = makeLabel(this, QString(), QStringLiteral("lblJCCollate1"));
     modeCombo = new ComboBoxEx(this);
     modeCombo->setAccessibleName(QStringLiteral("cmbBxJCCollate1"));
     modeCombo->setFixedWidth(180);
-    accessCodeLabel = makeLabel(this, "lblAccesCodeLabel");
-    accessCodeEdit = makeEdit(this, "lnEditJobStorage", 4);
+    accessCodeLabel = makeLabel(this, QString(), QStringLiteral("lblAccesCodeLabel"));
+    accessCodeEdit = makeEdit(this, QStringLiteral("lnEditJobStorage"), 4);
     accessCodeEdit->setEchoMode(QLineEdit::Password);
-    boxNumberLabel = makeLabel(this, "lblBoxNumber");
-    boxNumberEdit = makeEdit(this, "lnEditBoxNumber", 4);
-    boxNumberEdit->setValidator(validatorFor(QStringLiteral("[0-9]*"), boxNumberEdit));
-    boxPasswordLabel = makeLabel(this, "lblBoxPassword");
-    boxPasswordEdit = makeEdit(this, "lnEditBoxPassword", 16);
+    boxNumberLabel = makeLabel(this, QString(), QStringLiteral("lblBoxNumber"));
+    boxNumberEdit = makeEdit(this, QStringLiteral("lnEditBoxNumber"), 4, QStringLiteral("[0-9]*"));
+    boxPasswordLabel = makeLabel(this, QString(), QStringLiteral("lblBoxPassword"));
+    boxPasswordEdit = makeEdit(this, QStringLiteral("lnEditBoxPassword"), 16);
     boxPasswordEdit->setEchoMode(QLineEdit::Password);
     storageError = makeError("lblStorageErrorMessage");
     storageButton = new JorCheckBoxButton(this, tr("Job storage:"), QStringLiteral(":/icons/storage"));
@@ -157,13 +144,12 @@ void JobTab::createControls()
         storageButton->attach(w, noDefaultOffText);
 
     // Job accounting
-    accountingLabel = makeLabel(this, "lblJmManagment");
-    accountingIcon = makeLabel(this, nullptr);
+    accountingLabel = makeLabel(this, QString(), QStringLiteral("lblJmManagment"));
+    accountingIcon = makeLabel(this, QString());
     accountingIcon->setPixmap(QPixmap(QStringLiteral(":/icons/jobaccounting")));
-    accountIdEdit = makeEdit(this, "lnEditAccountID", 8);
-    accountIdEdit->setValidator(validatorFor(QStringLiteral("[0-9]*"), accountIdEdit));
+    accountIdEdit = makeEdit(this, QStringLiteral("lnEditAccountID"), 8, QStringLiteral("[0-9]*"));
     accountIdError = makeError("lblAccountIDError");
-    selectAccountLabel = makeLabel(this, nullptr);
+    selectAccountLabel = makeLabel(this, QString());
     selectAccountLabel->hide();
     accountIdCombo = new QComboBox(this);
     accountIdCombo->setAccessibleName(QStringLiteral("cmbBxAccountID"));
@@ -182,45 +168,41 @@ void JobTab::createControls()
         accountingButton->attach(w, noDefaultOffText);
 
     // Job name
-    jobNameLabel = makeLabel(this, "lblJobName");
-    jobNameIcon = makeLabel(this, "iconJobName");
+    jobNameLabel = makeLabel(this, QString(), QStringLiteral("lblJobName"));
+    jobNameIcon = makeLabel(this, QString(), QStringLiteral("iconJobName"));
     jobNameIcon->setPixmap(QPixmap(QStringLiteral(":/icons/name")));
     jobNameCombo = new QComboBox(this);
     jobNameCombo->setAccessibleName(QStringLiteral("cmbBxJobName"));
     jobNameCombo->setMinimumWidth(200);
-    jobNameEdit = makeEdit(this, "lnEditJobName", 128);
-    jobNameEdit->setValidator(validatorFor(QStringLiteral("^[^\" ][^\"]{255}$"), jobNameEdit));
+    jobNameEdit = makeEdit(this, QStringLiteral("lnEditJobName"), 128, QStringLiteral("^[^\" ][^\"]{255}$"));
     jobNameEdit->setMinimumWidth(200);
-    overwriteLabel = makeLabel(this, "lblOverwrite");
+    overwriteLabel = makeLabel(this, QString(), QStringLiteral("lblOverwrite"));
     overwriteLabel->setTextFormat(Qt::RichText);
     overwriteCombo = new QComboBox(this);
     overwriteCombo->setAccessibleName(QStringLiteral("cmbBxOverwrite"));
     overwriteCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     overwriteCombo->setMinimumWidth(200);
-    jobNameError = makeError(nullptr);
+    jobNameError = makeError();
 
     // E-mail
     emailButton = new JorCheckBoxButton(this, tr("Job e-mail notification"), QStringLiteral(":/icons/email"));
     emailButton->setAccessibleName(QStringLiteral("chkButJobEmail"));
-    emailLabel = makeLabel(this, "lblJobEmail");
+    emailLabel = makeLabel(this, QString(), QStringLiteral("lblJobEmail"));
     emailLabel->setTextFormat(Qt::RichText);
-    emailEdit = makeEdit(this, "lnEditJobEmail", 128);
-    emailEdit->setValidator(
-        validatorFor(QStringLiteral("[A-Za-z0-9.!#$%&'*+\\-\\/=?^_`{|}~@]{128}"), emailEdit));
+    emailEdit = makeEdit(this, QStringLiteral("lnEditJobEmail"), 128,
+                         QStringLiteral("[A-Za-z0-9.!#$%&'*+\\-\\/=?^_`{|}~@]{128}"));
     emailEdit->setMinimumWidth(200);
-    emailError = makeError(nullptr);
+    emailError = makeError();
 
     // User login
-    loginLabel = makeLabel(this, "lblUserLogin");
+    loginLabel = makeLabel(this, QString(), QStringLiteral("lblUserLogin"));
     loginButton = new JorCheckBoxButton(this, tr("User login"), QStringLiteral(":/icons/user"));
     loginButton->setAccessibleName(QStringLiteral("chkButUserLogin"));
-    loginNameLabel = makeLabel(this, "lblLoginUserName");
-    loginNameEdit = makeEdit(this, "lnEditLoginUserName", 256);
-    loginNameEdit->setValidator(validatorFor(QStringLiteral("^[^\" ][^\"]{255}$"), loginNameEdit));
-    loginPasswordLabel = makeLabel(this, "lblLoginPassword");
-    loginPasswordEdit = makeEdit(this, "lnEditLoginPassword", 256);
+    loginNameLabel = makeLabel(this, QString(), QStringLiteral("lblLoginUserName"));
+    loginNameEdit = makeEdit(this, QStringLiteral("lnEditLoginUserName"), 256, QStringLiteral("^[^\" ][^\"]{255}$"));
+    loginPasswordLabel = makeLabel(this, QString(), QStringLiteral("lblLoginPassword"));
+    loginPasswordEdit = makeEdit(this, QStringLiteral("lnEditLoginPassword"), 256, QStringLiteral("^[^\"]+$"));
     loginPasswordEdit->setEchoMode(QLineEdit::Password);
-    loginPasswordEdit->setValidator(validatorFor(QStringLiteral("^[^\"]+$"), loginPasswordEdit));
     for (QWidget *w : {static_cast<QWidget *>(loginNameLabel), static_cast<QWidget *>(loginNameEdit),
                        static_cast<QWidget *>(loginPasswordLabel), static_cast<QWidget *>(loginPasswordEdit)})
         loginButton->attach(w, noDefaultOffText);
@@ -247,7 +229,6 @@ void JobTab::createControls()
     checkBoxButtons.append(accountingButton);
 
     listDialog = new AccountIdListDialog(this);
-    editorDialog = new AccountIdEditorDialog(listDialog);
 }
 
 void JobTab::setFixedTexts()
@@ -339,25 +320,13 @@ void JobTab::connectTabSignals()
             &JobTab::jobEMailNotificationToggle);
     connect(emailButton, QOverload<bool>::of(&JorCheckBoxButton::toggled), this, &JobTab::verifyJobEmail);
 
-    // Account-ID list and editor.
+    // Account-ID list: the dialog handles its table, buttons and editor.
     connect(accountListButton, &QPushButton::clicked, this, &JobTab::showCustomAccountIDDialog);
     connect(accountListButton, &QPushButton::clicked, this, &JobTab::loadCustomIDTable);
     connect(accountListButton, &QPushButton::clicked, this, &JobTab::checkCustomIDButtonStates);
-    QTableWidget *table = listDialog->table();
-    connect(table, &QTableWidget::itemSelectionChanged, this, &JobTab::checkCustomIDButtonStates);
-    connect(table, &QTableWidget::cellDoubleClicked, this, &JobTab::customAccountIDDoubleClicked);
-    connect(editorDialog->idEdit(), &QLineEdit::textChanged, this, &JobTab::checkCustomIDButtonStates);
-    connect(editorDialog->descriptionEdit(), &QLineEdit::textChanged, this,
-            &JobTab::checkCustomIDButtonStates);
-    connect(listDialog->newButton(), &QPushButton::clicked, this, &JobTab::showNewCustomAccountIDDialog);
-    connect(listDialog->editButton(), &QPushButton::clicked, this, &JobTab::editCustomAccountID);
-    connect(listDialog->deleteButton(), &QPushButton::clicked, this, &JobTab::deleteCustomAccountID);
-    connect(editorDialog->buttonBox(), &QDialogButtonBox::accepted, this, &JobTab::createNewCustomAccountID);
-    connect(editorDialog->buttonBox(), &QDialogButtonBox::rejected, editorDialog, &QWidget::hide);
     connect(listDialog->buttonBox(), &QDialogButtonBox::accepted, this, &JobTab::saveTempAccountIDs);
     connectToDialog(listDialog->buttonBox(), SIGNAL(accepted()));
     connect(listDialog->buttonBox(), &QDialogButtonBox::accepted, this, &JobTab::verifySpecificJobAccountID);
-    connect(listDialog->buttonBox(), &QDialogButtonBox::rejected, listDialog, &QWidget::hide);
 }
 
 void JobTab::buildLayout()
@@ -438,8 +407,12 @@ void JobTab::reload()
     clearConstraintMarks();
     updateOptionLabels();
     loadControls();
-    // The "off" item of the mode goes whatever the PPD calls it: the storage
-    // button stands for it.
+    // The mode's "None" choice is what the unchecked storage button means,
+    // so the combo must not offer it while the button is checked (choosing
+    // it would mark "None" with storage on). The button's own removal goes
+    // by the display text "None"; a PPD that shows this choice under another
+    // text (translated, or "Off") would keep it. So it goes here by its key,
+    // unless it is the only item the combo has.
     if (jOption *collate = currentOption("JCCollate1")) {
         if (OptionChoice *none = collate->findChoice(QStringLiteral("None"))) {
             const int index = modeCombo->findText(none->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -530,7 +503,7 @@ void JobTab::loadJobName()
         OptionChoice *def = option ? option->defaultChoice() : nullptr;
         const QString key = def ? def->key() : QString();
         if (!key.isEmpty() && key.compare(QLatin1String("off"), Qt::CaseInsensitive) != 0)
-            name = key.mid(7);
+            name = defaultJobName(key);
     }
     if (!name.isEmpty()) {
         jobNameCombo->setCurrentIndex(1);
@@ -634,14 +607,8 @@ void JobTab::loadAccounting()
     // The saved IDs belong to this printer's settings: they are read again
     // for every printer, so that one printer's list never goes out with
     // another's settings.
-    accountIds.clear();
-    const QStringList entries = SettingsStore::readStoredValues(QStringLiteral("CustomAccountIDStore"));
-    for (const QString &entry : entries) {
-        const QString id = entry.section(QLatin1Char('='), 0, 0);
-        if (id.isEmpty())
-            continue;
-        accountIds.insert(id, entry.section(QLatin1Char('='), 1, 1));
-    }
+    accountIds = AccountIdListDialog::fromStoredEntries(
+        SettingsStore::readStoredValues(QStringLiteral("CustomAccountIDStore")));
     accountIdEdit->clear();
 
     jOption *accounting = currentOption("JmManagment");
@@ -945,12 +912,17 @@ void JobTab::verifySpecificJobAccountID()
     setConstraintMark(accountingLabel, message, !message.isEmpty());
 }
 
+bool JobTab::loginHasQuote() const
+{
+    const QChar quote = QLatin1Char('"');
+    return loginNameEdit->text().contains(quote) || loginPasswordEdit->text().contains(quote);
+}
+
 void JobTab::verifyUserLogin()
 {
     QString message;
     if (loginButton->isChecked()) {
-        const QChar quote = QLatin1Char('"');
-        if (loginNameEdit->text().contains(quote) || loginPasswordEdit->text().contains(quote))
+        if (loginHasQuote())
             message = tr("Value cannot contain the double quote (\") character.");
         else if (loginNameEdit->text().isEmpty())
             message = tr("User name must be at least one character long.");
@@ -1012,7 +984,7 @@ bool JobTab::hasConstraints()
     const bool conflict =
         (hasMark(modeLabel) && storage)
         || (email && (hasMark(emailLabel) || emailEdit->text().isEmpty()))
-        || (login && (loginNameEdit->text().isEmpty() || hasMark(loginLabel)))
+        || (login && (loginNameEdit->text().isEmpty() || hasMark(loginLabel) || loginHasQuote()))
         || (jobNameCombo->currentIndex() == 1 && jobNameEdit->text().trimmed().isEmpty())
         || (storage && modeIsCustomBox() && boxNumberEdit->text().isEmpty())
         || (storage && modeIsPrivatePrint() && privatePrintCodeFails())
@@ -1031,19 +1003,19 @@ void JobTab::tabDisabled()
                             loginPasswordEdit, emailEdit, jobNameEdit})
         edit->clear();
     accountIds.clear();
-    editedAccountIds.clear();
     refillAccountIdCombo();
-    listDialog->hide();
-    editorDialog->hide();
+    listDialog->discard();
 }
 
 void JobTab::printerChanging()
 {
     const bool wasBlocked = blockSignals(true);
+    // The list edits the IDs of the printer loaded so far: an OK after the
+    // change would store them for the next one.
+    listDialog->discard();
     setFixedTexts();
     fillFixedCombos();
     listDialog->retranslate();
-    editorDialog->retranslate();
     blockSignals(wasBlocked);
 }
 
@@ -1134,9 +1106,9 @@ QHash<QString, QString> JobTab::extraOptionValues()
             values.replace(QStringLiteral("JmManagment"), QStringLiteral("Default"));
         }
     }
-    const QStringList ids = CustomAccountIdItem::ordered(accountIds.keys());
-    for (const QString &id : ids)
-        values.insert(QStringLiteral("CustomAccountIDStore"), id + QLatin1Char('=') + accountIds.value(id));
+    const QStringList entries = AccountIdListDialog::toStoredEntries(accountIds);
+    for (const QString &entry : entries)
+        values.insert(QStringLiteral("CustomAccountIDStore"), entry);
 
     const bool login = loginButton->isChecked();
     values.replace(QStringLiteral("UserLogin"), login ? QStringLiteral("True") : QStringLiteral("False"));
@@ -1163,37 +1135,29 @@ void JobTab::refillAccountIdCombo()
     accountIdCombo->setCurrentIndex(index >= 0 ? index : (ids.isEmpty() ? -1 : 0));
 }
 
+const QHash<QString, QString> &JobTab::workingAccountIds() const
+{
+    return listDialog->workingCopy();
+}
+
+AccountIdEditorDialog *JobTab::accountIdEditorDialog() const
+{
+    return listDialog->editor();
+}
+
 void JobTab::showCustomAccountIDDialog()
 {
-    editedAccountIds = accountIds;
-    listDialog->show();
-    listDialog->raise();
+    listDialog->startEditing(accountIds);
 }
 
 void JobTab::loadCustomIDTable()
 {
-    QTableWidget *table = listDialog->table();
-    const int column = table->horizontalHeader()->sortIndicatorSection();
-    const Qt::SortOrder order = table->horizontalHeader()->sortIndicatorOrder();
-    table->setSortingEnabled(false);
-    table->clearContents();
-    table->setRowCount(0);
-    for (auto it = editedAccountIds.cbegin(); it != editedAccountIds.cend(); ++it) {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        table->setItem(row, 0, new CustomAccountIdItem(it.key()));
-        table->setItem(row, 1, new CustomAccountIdItem(it.value()));
-    }
-    table->setSortingEnabled(true);
-    table->sortByColumn(column, order);
+    listDialog->loadTable();
 }
 
 void JobTab::checkCustomIDButtonStates()
 {
-    QTableWidget *table = listDialog->table();
-    const bool row = table->rowCount() > 0 && table->currentRow() >= 0;
-    listDialog->editButton()->setEnabled(row);
-    listDialog->deleteButton()->setEnabled(row);
+    listDialog->updateButtons();
 }
 
 void JobTab::customAccountIDDoubleClicked(int row, int column)
@@ -1205,74 +1169,27 @@ void JobTab::customAccountIDDoubleClicked(int row, int column)
 
 void JobTab::showNewCustomAccountIDDialog()
 {
-    editorDialog->setWindowTitle(tr("New Account ID"));
-    editorDialog->idEdit()->clear();
-    editorDialog->descriptionEdit()->clear();
-    creatingAccountId = true;
-    originalAccountId.clear();
-    editorDialog->show();
+    listDialog->newId();
 }
 
 void JobTab::editCustomAccountID()
 {
-    QTableWidget *table = listDialog->table();
-    const int row = table->currentRow();
-    QTableWidgetItem *idItem = row >= 0 ? table->item(row, 0) : nullptr;
-    if (!idItem)
-        return;
-    QTableWidgetItem *descriptionItem = table->item(row, 1);
-    editorDialog->setWindowTitle(tr("Edit Account ID"));
-    editorDialog->idEdit()->setText(idItem->text());
-    editorDialog->descriptionEdit()->setText(descriptionItem ? descriptionItem->text() : QString());
-    creatingAccountId = false;
-    originalAccountId = idItem->text();
-    editorDialog->show();
-}
-
-void JobTab::showAccountIdError(const QString &text)
-{
-    QMessageBox box(QMessageBox::Warning, tr("Account ID Error"), text, QMessageBox::Ok, editorDialog);
-    box.setObjectName(QStringLiteral("msgAccountIDError"));
-    box.exec();
+    listDialog->editCurrentId();
 }
 
 void JobTab::createNewCustomAccountID()
 {
-    const QString id = editorDialog->idEdit()->text();
-    const QString description = editorDialog->descriptionEdit()->text();
-    if (id.isEmpty()) {
-        showAccountIdError(tr("Account ID must be 1 to 8 numbers in length"));
-        return;
-    }
-    const bool sameId = !creatingAccountId && id == originalAccountId;
-    if (editedAccountIds.contains(id) && !sameId) {
-        showAccountIdError(tr("This Account ID already exists."));
-        return;
-    }
-    if (!creatingAccountId && !sameId)
-        editedAccountIds.remove(originalAccountId);
-    editedAccountIds.insert(id, description);
-    loadCustomIDTable();
-    checkCustomIDButtonStates();
-    editorDialog->hide();
+    listDialog->confirmEditor();
 }
 
 void JobTab::deleteCustomAccountID()
 {
-    QTableWidget *table = listDialog->table();
-    const int row = table->currentRow();
-    QTableWidgetItem *idItem = row >= 0 ? table->item(row, 0) : nullptr;
-    if (!idItem)
-        return;
-    editedAccountIds.remove(idItem->text());
-    loadCustomIDTable();
-    checkCustomIDButtonStates();
-    refillAccountIdCombo();
+    listDialog->deleteCurrentId();
 }
 
 void JobTab::saveTempAccountIDs()
 {
-    accountIds = editedAccountIds;
+    accountIds = listDialog->workingCopy();
     listDialog->hide();
     refillAccountIdCombo();
 }

@@ -45,9 +45,9 @@ public:
 
     // The saved account IDs (ID -> description) and the list's working copy.
     const QHash<QString, QString> &savedAccountIds() const { return accountIds; }
-    const QHash<QString, QString> &workingAccountIds() const { return editedAccountIds; }
+    const QHash<QString, QString> &workingAccountIds() const;
     AccountIdListDialog *accountIdListDialog() const { return listDialog; }
-    AccountIdEditorDialog *accountIdEditorDialog() const { return editorDialog; }
+    AccountIdEditorDialog *accountIdEditorDialog() const;
     ComboBoxEx *jobModeBox() const { return modeCombo; }
 
 public slots:
@@ -96,7 +96,6 @@ private:
     // Shows the inputs that belong to the mode text; clears them when asked.
     void showStorageInputs(const QString &choice, bool clear);
     void refillAccountIdCombo();
-    void showAccountIdError(const QString &text);
 
     QString jobStorageText() const;
     bool storageChecked() const;
@@ -104,6 +103,9 @@ private:
     bool modeIsPrivatePrint() const;
     bool modeIsCustomBox() const;
     bool privatePrintCodeFails() const;
+    // A double quote in the login name or password (only a stored value
+    // can hold one; the edits refuse it).
+    bool loginHasQuote() const;
     static bool hasMark(const QLabel *label);
 
     // Job storage
@@ -148,11 +150,7 @@ private:
     QLabel *loginPasswordLabel = nullptr;
     QLineEdit *loginPasswordEdit = nullptr;
 
-    // Account-ID list
+    // Account-ID list: the saved IDs; the list dialog edits a copy.
     QHash<QString, QString> accountIds;
-    QHash<QString, QString> editedAccountIds;
-    bool creatingAccountId = true;
-    QString originalAccountId;
     AccountIdListDialog *listDialog = nullptr;
-    AccountIdEditorDialog *editorDialog = nullptr;
 };

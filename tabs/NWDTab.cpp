@@ -4,43 +4,23 @@
 #include "model/ProcessState.h"
 #include "model/SecretCipher.h"
 #include "profiles/SettingsStore.h"
+#include "tabs/NetWardenAnswer.h"
 #include "tabs/jcurl.h"
 #include "ui/JorButtonGroup.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 namespace {
 
 const char kDefaultPort[] = "9094";
 const char kUnspecifiedError[] = "An unspecified error occured.";
-
-QLabel *makeLabel(QWidget *parent, const QString &text, const char *name)
-{
-    auto *label = new QLabel(text, parent);
-    label->setAccessibleName(QString::fromLatin1(name));
-    return label;
-}
-
-// Word characters as the user would count them: letters, digits and marks
-// of any script, and the underscore.
-QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &pattern)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setAccessibleName(QString::fromLatin1(name));
-    const QRegularExpression expression(pattern, QRegularExpression::UseUnicodePropertiesOption);
-    edit->setValidator(new QRegularExpressionValidator(expression, edit));
-    return edit;
-}
 
 } // namespace
 
@@ -103,16 +83,16 @@ void NWDTab::createControls()
     addChoiceButton(nwdButtons, QT_TR_NOOP("Off"), QStringLiteral(":/icons/nwd-off"), {QStringLiteral("Off")});
     addChoiceButton(nwdButtons, QT_TR_NOOP("On"), QStringLiteral(":/icons/nwd-on"), {QStringLiteral("On")});
 
-    serverLabel = makeLabel(this, tr("Server") + colon, "lblNWDServer");
-    serverLine = makeEdit(this, "lnEditNWDServer", QStringLiteral("\\S{0,260}"));
+    serverLabel = makeLabel(this, tr("Server") + colon, QStringLiteral("lblNWDServer"));
+    serverLine = makeEdit(this, QStringLiteral("lnEditNWDServer"), 0, QStringLiteral("\\S{0,260}"));
     serverLine->setMinimumWidth(300);
-    portLabel = makeLabel(this, tr("Port") + colon, "lblNWDPort");
-    portLine = makeEdit(this, "lnEditNWDPort", QStringLiteral("[0-9]{0,16}"));
+    portLabel = makeLabel(this, tr("Port") + colon, QStringLiteral("lblNWDPort"));
+    portLine = makeEdit(this, QStringLiteral("lnEditNWDPort"), 0, QStringLiteral("[0-9]{0,16}"));
     portLine->setFixedWidth(100);
-    userLabel = makeLabel(this, tr("Login user name") + colon, "lblNWDUser");
-    userLine = makeEdit(this, "lnEditNWDUser", QStringLiteral("[\\w][\\w ]{0,63}"));
-    passwordLabel = makeLabel(this, tr("Password") + colon, "lblNWDPassword");
-    passwordLine = makeEdit(this, "lnEditNWDPassword", QStringLiteral(".{0,64}"));
+    userLabel = makeLabel(this, tr("Login user name") + colon, QStringLiteral("lblNWDUser"));
+    userLine = makeEdit(this, QStringLiteral("lnEditNWDUser"), 0, QStringLiteral("[\\w][\\w ]{0,63}"));
+    passwordLabel = makeLabel(this, tr("Password") + colon, QStringLiteral("lblNWDPassword"));
+    passwordLine = makeEdit(this, QStringLiteral("lnEditNWDPassword"), 0, QStringLiteral(".{0,64}"));
     passwordLine->setEchoMode(QLineEdit::Password);
 
     notifyCheck = new QCheckBox(tr("No notifications for policy conflicts") + colon, this);
@@ -228,18 +208,29 @@ void NWDTab::loadStoredLogin()
     toggleNotifications();
 }
 
+QString NWDTab::loginUrl(const QString &server, const QString &port)
+{
+    QString host = server;
+    if (!host.startsWith(QLatin1Char('[')) && QHostAddress(host).protocol() == QAbstractSocket::IPv6Protocol)
+        host = QLatin1Char('[') + host + QLatin1Char(']');
+    return QStringLiteral("https://") + host + QLatin1Char(':') + port;
+}
+
+QString NWDTab::currentTag() const
+{
+    return jcurl::replyTag(loginUrl(serverLine->text(), portLine->text()), userLine->text());
+}
+
 void NWDTab::startStoredLogin()
 {
+    // The fields hold the stored login now (the port with its default), so
+    // that the answer's tag matches them.
     const bool on = SettingsStore::readStoredValue(QStringLiteral("NWD_enabled")) == QLatin1String("ON");
-    const QString server = SettingsStore::readStoredValue(QStringLiteral("NWD_server"));
-    const QString port = SettingsStore::readStoredValue(QStringLiteral("NWD_port"));
-    const QString user = SettingsStore::readStoredValue(QStringLiteral("NWD_username"));
-    const QString password =
-        SecretCipher::decryptSecret(SettingsStore::readStoredValue(QStringLiteral("NWD_password")));
     userStarted = false;
+    certificateRefused = false;
     if (on) {
         policiesReceived = false;
-        client->postLogin(QStringLiteral("https://") + server + QLatin1Char(':') + port, user, password);
+        client->postLogin(loginUrl(serverLine->text(), portLine->text()), userLine->text(), passwordLine->text());
     }
     for (auto it = policies.begin(); it != policies.end(); ++it)
         it.value() = QStringLiteral("Off");
@@ -247,10 +238,10 @@ void NWDTab::startStoredLogin()
 
 void NWDTab::verify()
 {
-    const QString baseUrl = QStringLiteral("https://") + serverLine->text() + QLatin1Char(':') + portLine->text();
     userStarted = true;
     policiesReceived = false;
-    client->postLogin(baseUrl, userLine->text(), passwordLine->text(), true);
+    certificateRefused = false;
+    client->postLogin(loginUrl(serverLine->text(), portLine->text()), userLine->text(), passwordLine->text(), true);
 }
 
 void NWDTab::toggleNWD()
@@ -287,32 +278,32 @@ void NWDTab::checkForChanges()
 
 bool NWDTab::isStaleReply(const QString &message)
 {
-    static const QRegularExpression tag(QStringLiteral("<https://(.*?):(.*?) (.*?)>.*"));
-    const QRegularExpressionMatch match = tag.match(message);
-    if (!match.hasMatch())
+    // A message of the login client begins with the tag of its request; it
+    // is stale unless that is the tag of a login with the current fields
+    // (server, port and user, compared exactly).
+    if (!message.startsWith(QLatin1String("<https://")))
         return false;
-    return match.captured(1) != serverLine->text() || match.captured(2) != portLine->text()
-           || match.captured(3) != userLine->text();
+    return !message.startsWith(currentTag());
 }
 
 void NWDTab::verifySuccess(QString message)
 {
     if (isStaleReply(message))
         return;
-    const int tagEnd = message.indexOf(QLatin1Char('>'));
-    const QString tag = message.left(tagEnd + 1);
-    static const QRegularExpression markup(QStringLiteral("<.*?>"),
-                                           QRegularExpression::DotMatchesEverythingOption);
-    const QString body = QString(message).remove(markup);
+    // Only the leading tag goes; the body may hold "<" and ">" of its own.
+    const QString tag = currentTag();
+    const QString body = message.startsWith(tag) ? message.mid(tag.size()) : message;
+    const NetWardenAnswer answer = NetWardenAnswer::read(body.toUtf8());
 
-    policiesReceived = readPolicies(body);
+    policiesReceived = answer.policiesDelivered;
+    takePolicies(answer);
     // The certificate of a login that delivered policies is the one the
     // server has to present from now on.
-    if (policiesReceived && tagEnd >= 0)
+    if (policiesReceived)
         client->rememberCertificate(tag);
     serverReached = true;
+    certificateRefused = false;
     applyPolicies();
-    reportLoginResult(body);
     if (policiesReceived) {
         changedSinceConfirm = false;
         confirmedOn = nwdOn();
@@ -321,31 +312,20 @@ void NWDTab::verifySuccess(QString message)
         confirmedUser = userLine->text();
         confirmedPassword = passwordLine->text();
     }
+    reportOutcome(answer);
+}
+
+void NWDTab::takePolicies(const NetWardenAnswer &answer)
+{
+    for (auto it = answer.policies.cbegin(); it != answer.policies.cend(); ++it)
+        policies.insert(it.key(), it.value());
 }
 
 bool NWDTab::readPolicies(const QString &body)
 {
-    const QJsonObject top = QJsonDocument::fromJson(body.toUtf8()).object();
-    if (!top.contains(QStringLiteral("Policies")))
-        return false;
-    const QJsonObject granted = top.value(QStringLiteral("Policies")).toObject();
-    const struct {
-        const char *member;
-        const char *restricted;
-        const char *entry;
-    } table[] = {
-        {"JE.FullColorPrint", "ON", "NWDColorMode"},
-        {"DR.SparlineRestriction", "PV.On", "NWDSparline"},
-        {"DR.DuplexRestriction", "PV.On", "NWDDuplex"},
-    };
-    for (const auto &row : table) {
-        const QString member = QString::fromLatin1(row.member);
-        if (!granted.contains(member))
-            continue;
-        const bool on = granted.value(member).toString() == QLatin1String(row.restricted);
-        policies.insert(QString::fromLatin1(row.entry), on ? QStringLiteral("On") : QStringLiteral("Off"));
-    }
-    return true;
+    const NetWardenAnswer answer = NetWardenAnswer::read(body.toUtf8());
+    takePolicies(answer);
+    return answer.policiesDelivered;
 }
 
 void NWDTab::applyPolicies()
@@ -367,21 +347,42 @@ void NWDTab::applyPolicies()
 
 void NWDTab::reportLoginResult(const QString &body)
 {
-    const QString unspecified = QString::fromLatin1(kUnspecifiedError);
-    QString text = unspecified;
-    const bool refused = body.contains(QLatin1String("INVALID_USER_NAME_OR_PASSWORD"));
-    if (refused)
+    reportOutcome(NetWardenAnswer::read(body.toUtf8()));
+}
+
+// The message follows the same outcome as the tab's mark: only an answer
+// that delivered policies is reported as authenticated, and an answer that
+// did not is reported as the failed login the mark shows.
+void NWDTab::reportOutcome(const NetWardenAnswer &answer)
+{
+    QString text;
+    switch (answer.outcome) {
+    case NetWardenAnswer::Refused:
+    case NetWardenAnswer::NoPolicies:
         text = tr("Login failed. The user name or password you entered is incorrect.");
-    // A refusal written as JSON also holds a "{"; it is never reported as
-    // an authenticated login.
-    if (body.contains(QLatin1Char('{')) && userStarted && !refused)
-        text = tr("Server and user credentials have been authenticated and policies have been applied.")
-               + QStringLiteral("\n\n") + tr("Credentials and policies will be checked again during printing.")
-               + QStringLiteral("\n");
-    if (body.contains(QLatin1String("\"JE.MonoPrint\":\"ON\"")))
+        break;
+    case NetWardenAnswer::NoPermission:
         text = tr("You do not have permission to print.");
-    if (text != unspecified || userStarted)
+        break;
+    case NetWardenAnswer::Authenticated:
+        if (userStarted)
+            text = tr("Server and user credentials have been authenticated and policies have been applied.")
+                   + QStringLiteral("\n\n") + tr("Credentials and policies will be checked again during printing.")
+                   + QStringLiteral("\n");
+        break;
+    case NetWardenAnswer::Unspecified:
+        if (userStarted)
+            text = QString::fromLatin1(kUnspecifiedError);
+        break;
+    }
+    if (!text.isEmpty())
         showMessage(text);
+}
+
+QString NWDTab::certificateChangedText() const
+{
+    return tr("The server presents another certificate than at the last successful login. "
+              "The password was not sent.");
 }
 
 void NWDTab::verifyFailure(QString message)
@@ -389,8 +390,14 @@ void NWDTab::verifyFailure(QString message)
     if (isStaleReply(message))
         return;
     serverReached = false;
+    certificateRefused = message.startsWith(currentTag())
+                         && message.mid(currentTag().size()) == QLatin1String(jcurl::certificateChangedError);
     applyPolicies();
-    showMessage(tr("Unable to connect to the server."));
+    if (certificateRefused)
+        showMessage(certificateChangedText() + QStringLiteral("\n\n")
+                    + tr("Press Verify to decide whether to accept the new certificate."));
+    else
+        showMessage(tr("Unable to connect to the server."));
 }
 
 void NWDTab::emit_colorchanged()
@@ -448,6 +455,8 @@ void NWDTab::markCustomConstraints()
     } else if (serverReached) {
         setConstraintMark(nwdButtons, tr("Login failed. The user name or password you entered is incorrect."),
                           true);
+    } else if (certificateRefused) {
+        setConstraintMark(nwdButtons, certificateChangedText(), true);
     } else {
         setConstraintMark(nwdButtons, tr("Unable to connect to the server."), true);
     }

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class NetWardenAnswer;
 class jcurl;
 
 // The "Tallix" tab: the login to the NetWarden print-management server.
@@ -42,9 +43,13 @@ public:
     void loadStoredLogin();
     void startStoredLogin();
     bool isStaleReply(const QString &message);
+    // Takes the policies of the answer body; whether it delivered any.
     bool readPolicies(const QString &body);
     void applyPolicies();
     void reportLoginResult(const QString &body);
+    // The base URL of a login to that server and port ("https://" +
+    // server + ":" + port; an IPv6 address gets its brackets).
+    static QString loginUrl(const QString &server, const QString &port);
 
     jcurl *loginClient() const { return client; }
     QHash<QString, QString> policyValues() const { return policies; }
@@ -80,6 +85,11 @@ private:
     void setLoginWidgetsEnabled(bool enabled);
     void markNwdChoice(const char *key, const QString &choice);
     void showMessage(const QString &text);
+    // The reply tag of a login with the current fields.
+    QString currentTag() const;
+    void takePolicies(const NetWardenAnswer &answer);
+    void reportOutcome(const NetWardenAnswer &answer);
+    QString certificateChangedText() const;
 
     JorButtonGroup *nwdButtons = nullptr;
     QLabel *serverLabel = nullptr;
@@ -106,6 +116,9 @@ private:
     bool userStarted = false;
     bool serverReached = false;
     bool policiesReceived = true;
+    // The last login was refused because the server presents another
+    // certificate than the remembered one.
+    bool certificateRefused = false;
     // The conflict flag as markCustomConstraints left it.
     bool loginConflict = false;
 };

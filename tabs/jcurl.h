@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QNetworkReply>
@@ -8,19 +9,30 @@
 #include <QString>
 
 class QNetworkAccessManager;
+class QTimer;
 
 // The login client of the NetWarden print-management server. postLogin
 // posts the user ID and password over HTTPS; every answer comes back as
 // one text that begins with the request's reply tag
 // ("<" + base URL + " " + user ID + ">"): messageReady with the whole body
-// of the answer, errorReady with the network module's error text. Several
-// requests may be in flight at once; their tags tell them apart.
+// of the answer, errorReady with the network module's error text or one of
+// the client's own (below). Several requests may be in flight at once;
+// their tags tell them apart.
+//
+// An answer is a few hundred bytes: one of more than maxBodySize bytes is
+// cut off (the reply is aborted, errorReady says answerTooLarge), so is
+// one whose header fields exceed maxHeaderSize bytes (headersTooLarge;
+// the network module has read them by then), and a
+// login that has not ended after the time limit (30 s) is aborted
+// (errorReady says noAnswerInTime). The answer is asked for without
+// compression, so that what arrives is what the server sent.
 //
 // Certificates that are self-signed or name another host are accepted,
 // but each server's certificate is remembered at its first successful
 // login (rememberCertificate) and a later answer under another certificate
-// is refused before the password goes out, unless the login was started
-// by the user and the question certificateChanged was answered with yes.
+// is refused before the password goes out (errorReady says
+// certificateChangedError), unless the login was started by the user and
+// the question certificateChanged was answered with yes.
 class jcurl : public QObject {
     Q_OBJECT
 public:
@@ -35,8 +47,22 @@ public:
     // server's certificate (call it from a receiver of messageReady).
     bool rememberCertificate(const QString &tag);
 
+    // The time a login may take, in milliseconds (30 000 unless changed).
+    void setTimeLimit(int milliseconds) { timeLimitMs = milliseconds; }
+    int timeLimit() const { return timeLimitMs; }
+
     static QString replyTag(const QString &baseUrl, const QString &userID);
+    // The request body: each value percent-encoded byte by byte (UTF-8),
+    // so that "%", "+", "&" and "=" arrive as typed.
+    static QByteArray loginBody(const QString &userID, const QString &password);
     static const char *const loginPath;
+    static const int maxBodySize = 4 * 1024 * 1024;
+    static const int maxHeaderSize = 64 * 1024;
+    // The texts errorReady carries after the tag for the client's own failures.
+    static const char *const answerTooLarge;
+    static const char *const headersTooLarge;
+    static const char *const noAnswerInTime;
+    static const char *const certificateChangedError;
 
 signals:
     void messageReady(QString message);
@@ -57,12 +83,30 @@ private slots:
     void slotFinished();
 
 private:
+    // What the client knows of one reply in flight.
+    struct ReplyState {
+        QString tag;
+        QString server;          // "host:port", the key of the remembered certificate
+        bool userStarted = false;
+        QByteArray body;         // the answer so far, at most maxBodySize bytes
+        QString approved;        // fingerprint accepted for this request
+        QString declined;        // fingerprint refused for this request
+        QString failure;         // the client's own reason to end it
+        bool errorSent = false;
+        QTimer *timer = nullptr; // the time limit; a child of the reply
+    };
+
     // Whether the reply may go on with the certificate it presents; asks
     // certificateChanged for a user-started login.
     bool approveCertificate(QNetworkReply *reply, const QString &presented);
     void emitError(QNetworkReply *reply);
+    // Ends the reply with the client's own reason.
+    void fail(QNetworkReply *reply, const char *reason);
+    ReplyState *stateOf(QObject *sender);
 
     QNetworkAccessManager *manager;
+    QHash<QNetworkReply *, ReplyState> replies;
+    int timeLimitMs = 30000;
     // Reply tag -> server key and fingerprint of the certificate of the
     // answer being delivered under that tag.
     QHash<QString, QPair<QString, QString>> answeredUnder;

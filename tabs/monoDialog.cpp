@@ -6,6 +6,7 @@
 #include "model/jOption.h"
 #include "profiles/SettingsStore.h"
 #include "tabs/adjustmentDialog.h"
+#include "ui/Tab.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -13,8 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpacerItem>
@@ -25,12 +24,9 @@ const char *const levelRule = "-?([0-9]|[1-9][0-9]|100)?";
 
 QLineEdit *makeEdit(QWidget *parent, const QString &name)
 {
-    auto *edit = new QLineEdit(QStringLiteral("0"), parent);
-    edit->setAccessibleName(name);
-    edit->setMaxLength(6);
+    QLineEdit *edit = Tab::makeEdit(parent, name, 6, QString::fromLatin1(levelRule));
+    edit->setText(QStringLiteral("0"));
     edit->setMaximumWidth(45);
-    edit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(levelRule)), edit));
     return edit;
 }
 
@@ -67,12 +63,10 @@ monoDialog::monoDialog(QWidget *parent) : QDialog(parent)
 
     customCheck = new QCheckBox(tr("Custom"), this);
     customCheck->setAccessibleName(QStringLiteral("chkBxMadj"));
-    brightnessLabel = new QLabel(tr("Brightness") + colon, this);
-    brightnessLabel->setAccessibleName(QStringLiteral("lblMalt"));
+    brightnessLabel = Tab::makeLabel(this, tr("Brightness") + colon, QStringLiteral("lblMalt"));
     brightnessLineEdit = makeEdit(this, QStringLiteral("lnEditMalt"));
     brightnessSlider = makeSlider(this, QStringLiteral("sldrMalt"));
-    contrastLabel = new QLabel(tr("Contrast") + colon, this);
-    contrastLabel->setAccessibleName(QStringLiteral("lblMact"));
+    contrastLabel = Tab::makeLabel(this, tr("Contrast") + colon, QStringLiteral("lblMact"));
     contrastLineEdit = makeEdit(this, QStringLiteral("lnEditMact"));
     contrastSlider = makeSlider(this, QStringLiteral("sldrMact"));
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -12,11 +12,14 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -136,6 +139,27 @@ QLabel *Tab::makeCaption(const QString &text, const QString &name)
     auto *label = new QLabel(text, this);
     label->setAccessibleName(name);
     return label;
+}
+
+QLabel *Tab::makeLabel(QWidget *parent, const QString &text, const QString &name)
+{
+    auto *label = new QLabel(text, parent);
+    if (!name.isEmpty())
+        label->setAccessibleName(name);
+    return label;
+}
+
+QLineEdit *Tab::makeEdit(QWidget *parent, const QString &name, int maxLength, const QString &pattern)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setAccessibleName(name);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    if (!pattern.isEmpty()) {
+        const QRegularExpression expression(pattern, QRegularExpression::UseUnicodePropertiesOption);
+        edit->setValidator(new QRegularExpressionValidator(expression, edit));
+    }
+    return edit;
 }
 
 ComboBoxEx *Tab::makeBox(const QString &name, int width, QWidget *parent)

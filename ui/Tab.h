@@ -14,6 +14,7 @@ class JorCheckBoxButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QSlider;
 class OptionChoice;
 class jOption;
@@ -185,6 +186,13 @@ public:
     // builds; tests switch it on.
     static bool shownChoiceCheckEnabled();
     static void setShownChoiceCheck(bool on);
+    // A label and a line edit with their accessible names, for the tabs and
+    // their dialogs. The edit takes at most maxLength characters (when > 0)
+    // and only what pattern accepts (when given; \w and the like match
+    // letters and digits of any script).
+    static QLabel *makeLabel(QWidget *parent, const QString &text, const QString &name = QString());
+    static QLineEdit *makeEdit(QWidget *parent, const QString &name, int maxLength = 0,
+                               const QString &pattern = QString());
 
     // A tab whose parent lacks a slot it connects to stops the program
     // (its changes would reach no conflict pass). Tests that build tabs

@@ -42,6 +42,14 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>New Account ID</source>
+        <translation>Neue Konto-ID</translation>
+    </message>
+    <message>
+        <source>Edit Account ID</source>
+        <translation>Konto-ID bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>AccountIdListDialog</name>
@@ -72,6 +80,18 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Account ID Error</source>
+        <translation>Konto-ID-Fehler</translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation>Die Konto-ID muss aus 1 bis 8 Ziffern bestehen</translation>
+    </message>
+    <message>
+        <source>This Account ID already exists.</source>
+        <translation>Diese Konto-ID ist bereits vorhanden.</translation>
     </message>
 </context>
 <context>
@@ -475,22 +495,6 @@
         <source>The custom job name field requires a name within a 128 character limit.</source>
         <translation>Das Feld für den eigenen Auftragsnamen erfordert einen Namen mit höchstens 128 Zeichen.</translation>
     </message>
-    <message>
-        <source>New Account ID</source>
-        <translation>Neue Konto-ID</translation>
-    </message>
-    <message>
-        <source>Edit Account ID</source>
-        <translation>Konto-ID bearbeiten</translation>
-    </message>
-    <message>
-        <source>Account ID Error</source>
-        <translation>Konto-ID-Fehler</translation>
-    </message>
-    <message>
-        <source>This Account ID already exists.</source>
-        <translation>Diese Konto-ID ist bereits vorhanden.</translation>
-    </message>
 </context>
 <context>
     <name>JorDialog</name>
@@ -637,6 +641,14 @@ Die Liste wird neu geladen.</translation>
     <message>
         <source>You must click Verify after making changes.</source>
         <translation>Nach Änderungen müssen Sie auf „Prüfen“ klicken.</translation>
+    </message>
+    <message>
+        <source>The server presents another certificate than at the last successful login. The password was not sent.</source>
+        <translation>Der Server zeigt ein anderes Zertifikat als bei der letzten erfolgreichen Anmeldung. Das Kennwort wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Press Verify to decide whether to accept the new certificate.</source>
+        <translation>Klicken Sie auf „Prüfen“, um über das neue Zertifikat zu entscheiden.</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,14 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>New Account ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Account ID</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AccountIdListDialog</name>
@@ -71,6 +79,18 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account ID Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Account ID already exists.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -475,22 +495,6 @@
         <source>The custom job name field requires a name within a 128 character limit.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>New Account ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Account ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Account ID Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This Account ID already exists.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>JorDialog</name>
@@ -635,6 +639,14 @@ Reloading list now.</source>
     </message>
     <message>
         <source>You must click Verify after making changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server presents another certificate than at the last successful login. The password was not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Verify to decide whether to accept the new certificate.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -42,6 +42,14 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>New Account ID</source>
+        <translation>Nuevo ID de cuenta</translation>
+    </message>
+    <message>
+        <source>Edit Account ID</source>
+        <translation>Editar ID de cuenta</translation>
+    </message>
 </context>
 <context>
     <name>AccountIdListDialog</name>
@@ -72,6 +80,18 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Account ID Error</source>
+        <translation>Error de ID de cuenta</translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation>El ID de cuenta debe tener entre 1 y 8 dígitos</translation>
+    </message>
+    <message>
+        <source>This Account ID already exists.</source>
+        <translation>Este ID de cuenta ya existe.</translation>
     </message>
 </context>
 <context>
@@ -475,22 +495,6 @@
         <source>The custom job name field requires a name within a 128 character limit.</source>
         <translation>El campo del nombre de trabajo personalizado requiere un nombre de 128 caracteres como máximo.</translation>
     </message>
-    <message>
-        <source>New Account ID</source>
-        <translation>Nuevo ID de cuenta</translation>
-    </message>
-    <message>
-        <source>Edit Account ID</source>
-        <translation>Editar ID de cuenta</translation>
-    </message>
-    <message>
-        <source>Account ID Error</source>
-        <translation>Error de ID de cuenta</translation>
-    </message>
-    <message>
-        <source>This Account ID already exists.</source>
-        <translation>Este ID de cuenta ya existe.</translation>
-    </message>
 </context>
 <context>
     <name>JorDialog</name>
@@ -637,6 +641,14 @@ Se está recargando la lista.</translation>
     <message>
         <source>You must click Verify after making changes.</source>
         <translation>Debe hacer clic en Verificar después de realizar cambios.</translation>
+    </message>
+    <message>
+        <source>The server presents another certificate than at the last successful login. The password was not sent.</source>
+        <translation>El servidor presenta un certificado distinto al del último inicio de sesión correcto. No se ha enviado la contraseña.</translation>
+    </message>
+    <message>
+        <source>Press Verify to decide whether to accept the new certificate.</source>
+        <translation>Pulse «Verificar» para decidir si acepta el certificado nuevo.</translation>
     </message>
 </context>
 <context>

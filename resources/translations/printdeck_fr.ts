@@ -42,6 +42,14 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>New Account ID</source>
+        <translation>Nouvel ID de compte</translation>
+    </message>
+    <message>
+        <source>Edit Account ID</source>
+        <translation>Modifier l&apos;ID de compte</translation>
+    </message>
 </context>
 <context>
     <name>AccountIdListDialog</name>
@@ -72,6 +80,18 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Account ID Error</source>
+        <translation>Erreur d&apos;ID de compte</translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation>L&apos;ID de compte doit comporter de 1 à 8 chiffres</translation>
+    </message>
+    <message>
+        <source>This Account ID already exists.</source>
+        <translation>Cet ID de compte existe déjà.</translation>
     </message>
 </context>
 <context>
@@ -475,22 +495,6 @@
         <source>The custom job name field requires a name within a 128 character limit.</source>
         <translation>Le champ du nom de tâche personnalisé exige un nom de 128 caractères au maximum.</translation>
     </message>
-    <message>
-        <source>New Account ID</source>
-        <translation>Nouvel ID de compte</translation>
-    </message>
-    <message>
-        <source>Edit Account ID</source>
-        <translation>Modifier l&apos;ID de compte</translation>
-    </message>
-    <message>
-        <source>Account ID Error</source>
-        <translation>Erreur d&apos;ID de compte</translation>
-    </message>
-    <message>
-        <source>This Account ID already exists.</source>
-        <translation>Cet ID de compte existe déjà.</translation>
-    </message>
 </context>
 <context>
     <name>JorDialog</name>
@@ -637,6 +641,14 @@ La liste est rechargée.</translation>
     <message>
         <source>You must click Verify after making changes.</source>
         <translation>Vous devez cliquer sur Vérifier après toute modification.</translation>
+    </message>
+    <message>
+        <source>The server presents another certificate than at the last successful login. The password was not sent.</source>
+        <translation>Le serveur présente un autre certificat que lors de la dernière connexion réussie. Le mot de passe n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>Press Verify to decide whether to accept the new certificate.</source>
+        <translation>Cliquez sur « Vérifier » pour décider d&apos;accepter ou non le nouveau certificat.</translation>
     </message>
 </context>
 <context>

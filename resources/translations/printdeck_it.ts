@@ -42,6 +42,14 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>New Account ID</source>
+        <translation>Nuovo ID account</translation>
+    </message>
+    <message>
+        <source>Edit Account ID</source>
+        <translation>Modifica ID account</translation>
+    </message>
 </context>
 <context>
     <name>AccountIdListDialog</name>
@@ -72,6 +80,18 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Account ID Error</source>
+        <translation>Errore ID account</translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation>L&apos;ID account deve essere composto da 1 a 8 cifre</translation>
+    </message>
+    <message>
+        <source>This Account ID already exists.</source>
+        <translation>Questo ID account esiste già.</translation>
     </message>
 </context>
 <context>
@@ -475,22 +495,6 @@
         <source>The custom job name field requires a name within a 128 character limit.</source>
         <translation>Il campo del nome lavoro personalizzato richiede un nome di massimo 128 caratteri.</translation>
     </message>
-    <message>
-        <source>New Account ID</source>
-        <translation>Nuovo ID account</translation>
-    </message>
-    <message>
-        <source>Edit Account ID</source>
-        <translation>Modifica ID account</translation>
-    </message>
-    <message>
-        <source>Account ID Error</source>
-        <translation>Errore ID account</translation>
-    </message>
-    <message>
-        <source>This Account ID already exists.</source>
-        <translation>Questo ID account esiste già.</translation>
-    </message>
 </context>
 <context>
     <name>JorDialog</name>
@@ -637,6 +641,14 @@ Ricaricamento dell&apos;elenco in corso.</translation>
     <message>
         <source>You must click Verify after making changes.</source>
         <translation>Dopo aver apportato modifiche, è necessario fare clic su Verifica.</translation>
+    </message>
+    <message>
+        <source>The server presents another certificate than at the last successful login. The password was not sent.</source>
+        <translation>Il server presenta un certificato diverso da quello dell&apos;ultimo accesso riuscito. La password non è stata inviata.</translation>
+    </message>
+    <message>
+        <source>Press Verify to decide whether to accept the new certificate.</source>
+        <translation>Premere «Verifica» per decidere se accettare il nuovo certificato.</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,14 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>New Account ID</source>
+        <translation>Novo ID de conta</translation>
+    </message>
+    <message>
+        <source>Edit Account ID</source>
+        <translation>Editar ID de conta</translation>
+    </message>
 </context>
 <context>
     <name>AccountIdListDialog</name>
@@ -72,6 +80,18 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Account ID Error</source>
+        <translation>Erro de ID de conta</translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation>O ID da conta deve ter de 1 a 8 dígitos</translation>
+    </message>
+    <message>
+        <source>This Account ID already exists.</source>
+        <translation>Este ID de conta já existe.</translation>
     </message>
 </context>
 <context>
@@ -475,22 +495,6 @@
         <source>The custom job name field requires a name within a 128 character limit.</source>
         <translation>O campo de nome de trabalho personalizado requer um nome de até 128 caracteres.</translation>
     </message>
-    <message>
-        <source>New Account ID</source>
-        <translation>Novo ID de conta</translation>
-    </message>
-    <message>
-        <source>Edit Account ID</source>
-        <translation>Editar ID de conta</translation>
-    </message>
-    <message>
-        <source>Account ID Error</source>
-        <translation>Erro de ID de conta</translation>
-    </message>
-    <message>
-        <source>This Account ID already exists.</source>
-        <translation>Este ID de conta já existe.</translation>
-    </message>
 </context>
 <context>
     <name>JorDialog</name>
@@ -637,6 +641,14 @@ A lista será recarregada agora.</translation>
     <message>
         <source>You must click Verify after making changes.</source>
         <translation>Depois de fazer alterações, é necessário clicar em Verificar.</translation>
+    </message>
+    <message>
+        <source>The server presents another certificate than at the last successful login. The password was not sent.</source>
+        <translation>O servidor apresenta um certificado diferente do último início de sessão bem-sucedido. A senha não foi enviada.</translation>
+    </message>
+    <message>
+        <source>Press Verify to decide whether to accept the new certificate.</source>
+        <translation>Clique em Verificar para decidir se aceita o novo certificado.</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,7 @@ private slots:
     void editorErrors();
     void cancelDiscardsWorkingCopy();
     void storedEntriesLoadOnReload();
+    void printerChangeClosesTheList();
 
 private:
     AccountIdListDialog *list() const { return d.tab()->accountIdListDialog(); }
@@ -225,6 +226,29 @@ void TstAccountIds::storedEntriesLoadOnReload()
     QVERIFY(idCombo()->isVisibleTo(d.tab()));
     QVERIFY(!d.widget<QLineEdit>("lnEditAccountID")->isVisibleTo(d.tab()));
     QVERIFY(d.button(QDialogButtonBox::Apply)->isEnabled());
+}
+
+void TstAccountIds::printerChangeClosesTheList()
+{
+    openList();
+    QCOMPARE(editId(listButton("butNewCustomAccountID"), "31", "Lab"), QStringList());
+    listButton("butNewCustomAccountID")->click();
+    QVERIFY(editor()->isVisible());
+    JobTabDriver::type(editor()->idEdit(), "32");
+
+    // The list edits this printer's IDs: another printer closes it and its
+    // editor, and drops what was edited.
+    QVERIFY(d.select(kPlain));
+    QVERIFY(!list()->isVisible());
+    QVERIFY(!editor()->isVisible());
+    QVERIFY(d.tab()->workingAccountIds().isEmpty());
+    // An OK that still arrives stores nothing for this printer.
+    listBoxButton(QDialogButtonBox::Ok)->click();
+    QVERIFY(d.tab()->savedAccountIds().isEmpty());
+    QCOMPARE(d.apply(), QStringList{"msgSettingsApplied"});
+    QVERIFY(d.storedValues(kPlain, "CustomAccountIDStore").isEmpty());
+    QVERIFY(d.select(kFull));
+    QVERIFY(d.tab()->savedAccountIds().isEmpty());
 }
 
 QTEST_MAIN(TstAccountIds)

@@ -50,6 +50,13 @@ private slots:
     void failuresEndInOneError_data();
     void failuresEndInOneError();
     void noAnswerNoMessage();
+    void answerTextEndsAtNul();
+    void hostileAnswersBounded_data();
+    void hostileAnswersBounded();
+    void timeLimitCountsTheWholeLogin_data();
+    void timeLimitCountsTheWholeLogin();
+    void ipv6Server();
+    void certificateFileOfUnsafeDirectoryIgnored();
     void changedCertificateRefusedBeforeThePassword();
     void changedCertificateReplacedOnlyWhenAccepted();
 
@@ -107,6 +114,9 @@ void TestJcurl::requestOnTheWire_data()
                                              << QByteArray("userID=J%C3%B6rg&userPWD=p%5Cw%5C%5Cd");
     // a plus sign would read as a blank on a server that decodes a form
     QTest::newRow("plus sign") << "a+b" << "x+y;#" << QByteArray("userID=a%2Bb&userPWD=x%2By;%23");
+    // a percent sign and two hex digits are text, not an encoded byte
+    QTest::newRow("percent and hex digits") << "%41lice" << "%41%2g%%25"
+                                            << QByteArray("userID=%2541lice&userPWD=%2541%252g%25%2525");
     QTest::newRow("empty password") << "bob" << "" << QByteArray("userID=bob&userPWD=");
 }
 
@@ -247,6 +257,160 @@ void TestJcurl::noAnswerNoMessage()
     QCOMPARE(messages.count(), 0);
 }
 
+void TestJcurl::answerTextEndsAtNul()
+{
+    server->setResponder([](const NetWardenStandIn::Request &) {
+        NetWardenStandIn::Reply reply;
+        reply.body = kPolicies + QByteArray("\0{\"Policies\":{}}", 16);
+        return reply;
+    });
+    QSignalSpy messages(client.get(), &jcurl::messageReady);
+    client->postLogin(baseUrl(), "alice", "secret");
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().first().toString(), jcurl::replyTag(baseUrl(), "alice") + QString::fromUtf8(kPolicies));
+}
+
+void TestJcurl::hostileAnswersBounded_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("delivered");
+    QTest::addColumn<QString>("error");
+    enum { Endless, OverCap, AtCap, GzipBomb, HugeHeaders };
+    QTest::newRow("endless chunked body") << int(Endless) << false << QString(jcurl::answerTooLarge);
+    QTest::newRow("body one byte over 4 MiB") << int(OverCap) << false << QString(jcurl::answerTooLarge);
+    QTest::newRow("body of exactly 4 MiB") << int(AtCap) << true << QString();
+    QTest::newRow("gzip bomb") << int(GzipBomb) << true << QString();
+    QTest::newRow("8 MB header line") << int(HugeHeaders) << false << QString(jcurl::headersTooLarge);
+}
+
+void TestJcurl::hostileAnswersBounded()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, delivered);
+    QFETCH(QString, error);
+    enum { Endless, OverCap, AtCap, GzipBomb, HugeHeaders };
+    const QByteArray bomb = kind == GzipBomb ? NetWardenStandIn::gzipped(64 << 20, 'a') : QByteArray();
+    server->setResponder([&](const NetWardenStandIn::Request &) {
+        NetWardenStandIn::Reply reply;
+        switch (kind) {
+        case Endless:
+            reply.endlessChunks = true;
+            break;
+        case OverCap:
+        case AtCap:
+            reply.body = QByteArray(jcurl::maxBodySize + (kind == OverCap ? 1 : 0), 'b');
+            break;
+        case GzipBomb:
+            reply.contentEncoding = "gzip";
+            reply.body = bomb;
+            break;
+        case HugeHeaders:
+            reply.body = kPolicies;
+            reply.headerPadding = 8 << 20;
+            reply.headerLineSize = 8 << 20;
+            break;
+        }
+        return reply;
+    });
+    QSignalSpy messages(client.get(), &jcurl::messageReady);
+    QSignalSpy errors(client.get(), &jcurl::errorReady);
+    client->postLogin(baseUrl(), "alice", "secret");
+    QTRY_COMPARE_WITH_TIMEOUT(messages.count() + errors.count(), 1, 20000);
+    QCOMPARE(messages.count(), delivered ? 1 : 0);
+    const QString tag = jcurl::replyTag(baseUrl(), "alice");
+    if (delivered) {
+        const QString text = messages.first().first().toString();
+        QVERIFY(text.startsWith(tag));
+        if (kind == AtCap)
+            QCOMPARE(text.size() - tag.size(), jcurl::maxBodySize);
+        else  // as sent: gzip's header holds a NUL byte in its fourth byte
+            QCOMPARE(text.mid(tag.size()), QString::fromUtf8(bomb.left(bomb.indexOf('\0'))));
+    } else {
+        const QString text = errors.first().first().toString();
+        QVERIFY(text.startsWith(tag));
+        if (!error.isEmpty())
+            QCOMPARE(text.mid(tag.size()), error);
+    }
+    // The client hung up: an endless answer stops soon after the limit.
+    QTRY_COMPARE(server->openConnections(), 0);
+    QVERIFY2(server->sentBytes() < 8 * jcurl::maxBodySize || kind == HugeHeaders,
+             qPrintable(QString::number(server->sentBytes())));
+    QTRY_VERIFY(client->findChildren<QNetworkReply *>().isEmpty());
+    QCOMPARE(messages.count() + errors.count(), 1);
+}
+
+void TestJcurl::timeLimitCountsTheWholeLogin_data()
+{
+    QTest::addColumn<bool>("trickle");
+    QTest::newRow("never answers") << false;
+    // each piece in time, the whole too late
+    QTest::newRow("answers in slow pieces") << true;
+}
+
+void TestJcurl::timeLimitCountsTheWholeLogin()
+{
+    QFETCH(bool, trickle);
+    server->setResponder([trickle](const NetWardenStandIn::Request &) {
+        NetWardenStandIn::Reply reply;
+        reply.body = kPolicies;
+        reply.silent = !trickle;
+        reply.pieces = 5;
+        reply.pauseMs = 300;
+        return reply;
+    });
+    client->setTimeLimit(800);
+    QSignalSpy messages(client.get(), &jcurl::messageReady);
+    QSignalSpy errors(client.get(), &jcurl::errorReady);
+    client->postLogin(baseUrl(), "alice", "secret");
+    QTRY_COMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().first().toString(),
+             jcurl::replyTag(baseUrl(), "alice") + QString::fromLatin1(jcurl::noAnswerInTime));
+    QTRY_COMPARE(server->openConnections(), 0);
+    QTRY_VERIFY(client->findChildren<QNetworkReply *>().isEmpty());
+    QTest::qWait(1500);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestJcurl::ipv6Server()
+{
+    NetWardenStandIn six;
+    QString error;
+    QVERIFY2(six.loadCertificate(certificates.filePath("first.crt"), certificates.filePath("first.key"), &error),
+             qPrintable(error));
+    if (!six.listenOnLoopback(0, true))
+        QSKIP("no IPv6 loopback");
+    six.setResponder(NetWardenStandIn::accountResponder("alice", "secret", kPolicies));
+    const QString base = QStringLiteral("https://[::1]:%1").arg(six.serverPort());
+    QSignalSpy messages(client.get(), &jcurl::messageReady);
+    connect(client.get(), &jcurl::messageReady, this, [&](const QString &message) {
+        QVERIFY(client->rememberCertificate(jcurl::replyTag(base, "alice")));
+        Q_UNUSED(message);
+    });
+    client->postLogin(base, "alice", "secret");
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().first().toString(), jcurl::replyTag(base, "alice") + QString::fromUtf8(kPolicies));
+    QCOMPARE(ServerCertificates::remembered(QStringLiteral("::1:%1").arg(six.serverPort())),
+             ServerCertificates::fingerprint(six.certificate()));
+}
+
+void TestJcurl::certificateFileOfUnsafeDirectoryIgnored()
+{
+    const QString key = ServerCertificates::serverKey(baseUrl());
+    const QString fingerprint = ServerCertificates::fingerprint(server->certificate());
+    QVERIFY(ServerCertificates::remember(key, fingerprint));
+    QCOMPARE(ServerCertificates::remembered(key), fingerprint);
+    // Anyone may put a file of his own into a directory that anyone may
+    // write to: what it says is not taken.
+    QFile directory(userDir->path());
+    const QFile::Permissions before = directory.permissions();
+    QVERIFY(directory.setPermissions(before | QFile::WriteOther | QFile::ExeOther | QFile::ReadOther));
+    const QString seen = ServerCertificates::remembered(key);
+    QVERIFY(directory.setPermissions(before));
+    QCOMPARE(seen, QString());
+    QCOMPARE(ServerCertificates::remembered(key), fingerprint);
+}
+
 void TestJcurl::changedCertificateRefusedBeforeThePassword()
 {
     server->setResponder(NetWardenStandIn::accountResponder("alice", "secret", kPolicies));
@@ -278,19 +442,36 @@ void TestJcurl::changedCertificateRefusedBeforeThePassword()
     QTRY_COMPARE(messages.count(), 2);
 
     // Another certificate: refused before the request goes out, for an
-    // automatic login without a question.
+    // automatic login without a question. The network module keeps the
+    // accepted connection settings of this server for a while, so the
+    // certificate is checked again once the connection is encrypted.
     useCertificate("second");
     server->clearRequests();
     const qint64 bytesBefore = server->receivedBytes();
     client->postLogin(baseUrl(), "alice", "secret");
     QTRY_COMPARE(errors.count(), 1);
-    QVERIFY(errors.first().first().toString().startsWith(jcurl::replyTag(baseUrl(), "alice")));
+    QCOMPARE(errors.first().first().toString(),
+             jcurl::replyTag(baseUrl(), "alice") + QString::fromLatin1(jcurl::certificateChangedError));
     QCOMPARE(questions, 0);
     QCOMPARE(messages.count(), 2);
     QVERIFY(server->requests().isEmpty());
     QCOMPARE(server->receivedBytes(), bytesBefore);
     QCOMPARE(ServerCertificates::remembered(server_), first);
     QTRY_VERIFY(client->findChildren<QNetworkReply *>().isEmpty());
+
+    // A client of its own (a new start of the panel): the certificate ends
+    // the handshake itself, the connection is never established.
+    jcurl fresh;
+    QSignalSpy freshErrors(&fresh, &jcurl::errorReady);
+    fresh.postLogin(baseUrl(), "alice", "secret");
+    QCOMPARE(fresh.findChildren<QNetworkReply *>().size(), 1);
+    QSignalSpy encrypted(fresh.findChildren<QNetworkReply *>().first(), &QNetworkReply::encrypted);
+    QTRY_COMPARE(freshErrors.count(), 1);
+    QCOMPARE(freshErrors.first().first().toString(),
+             jcurl::replyTag(baseUrl(), "alice") + QString::fromLatin1(jcurl::certificateChangedError));
+    QCOMPARE(encrypted.count(), 0);
+    QVERIFY(server->requests().isEmpty());
+    QCOMPARE(server->receivedBytes(), bytesBefore);
 }
 
 void TestJcurl::changedCertificateReplacedOnlyWhenAccepted()
@@ -319,6 +500,8 @@ void TestJcurl::changedCertificateReplacedOnlyWhenAccepted()
     // The user says no: nothing is sent and nothing is replaced.
     client->postLogin(baseUrl(), "alice", "secret", true);
     QTRY_COMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().first().toString(),
+             jcurl::replyTag(baseUrl(), "alice") + QString::fromLatin1(jcurl::certificateChangedError));
     QCOMPARE(asked, (QStringList{key, first, second}));
     QVERIFY(server->requests().isEmpty());
     QCOMPARE(ServerCertificates::remembered(key), first);

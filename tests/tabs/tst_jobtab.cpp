@@ -20,6 +20,7 @@ namespace {
 const QString kFull = QStringLiteral("JFull");
 const QString kPlain = QStringLiteral("JPlain");
 const QString kNone = QStringLiteral("JNone");
+const QString kNamed = QStringLiteral("JNamed");
 
 bool isStoredSecret(const QString &value, int digits)
 {
@@ -47,7 +48,8 @@ class TstJobTab : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(d.start({{kFull, "job-full.ppd"}, {kPlain, "job-plain.ppd"}, {kNone, "jorvane-mono-minimal.ppd"}}), qPrintable(d.bed.lastError()));
+        QVERIFY2(d.start({{kFull, "job-full.ppd"}, {kPlain, "job-plain.ppd"}, {kNone, "jorvane-mono-minimal.ppd"},
+                                 {kNamed, "job-custom-name.ppd"}}), qPrintable(d.bed.lastError()));
     }
     void cleanupTestCase() { d.stop(); }
     void init()
@@ -70,6 +72,13 @@ private slots:
     void otherSectionsRoundTrip();
     void printerWithoutJobFeaturesGetsNothingOfAnother();
     void applyKeepsSecretsOutOfFileAndLpoptions();
+    void emailAddressCheck_data();
+    void emailAddressCheck();
+    void switchingOffDropsTheInput_data();
+    void switchingOffDropsTheInput();
+    void storedValuesLoad_data();
+    void storedValuesLoad();
+    void defaultJobNameAndOffModeOfThePpd();
 
 private:
     JorCheckBoxButton *storage() const { return d.widget<JorCheckBoxButton>("chkButJCCollate1"); }
@@ -580,6 +589,120 @@ void TstJobTab::applyKeepsSecretsOutOfFileAndLpoptions()
     const QString file = QString::fromUtf8(d.settingsText(kFull));
     for (const QString &secret : secrets)
         QVERIFY2(!file.contains(secret) && !lpoptions.contains(secret), qPrintable(secret));
+}
+
+void TstJobTab::emailAddressCheck_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("two-letter top-level domain") << "someone@example.de" << true;
+    QTest::newRow("dots and subdomains") << "first.last@mail.example.co.uk" << true;
+    QTest::newRow("plus and hyphen") << "a+b@my-host.org" << true;
+    QTest::newRow("no top-level domain") << "someone@example" << false;
+    QTest::newRow("one-letter top-level domain") << "someone@example.c" << false;
+    QTest::newRow("no local part") << "@example.org" << false;
+    QTest::newRow("two at signs") << "a@b@example.org" << false;
+}
+
+void TstJobTab::emailAddressCheck()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, valid);
+    JobTabDriver::setChecked(d.widget<JorCheckBoxButton>("chkButJobEmail"), true);
+    JobTabDriver::type(edit("lnEditJobEmail"), address);
+    QCOMPARE(edit("lnEditJobEmail")->text(), address);
+    QCOMPARE(label("lblJobEmail")->text().contains(Tab::errorMarkRemove), !valid);
+    QCOMPARE(applyEnabled(), valid);
+}
+
+void TstJobTab::switchingOffDropsTheInput_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::newRow("user login") << "login";
+    QTest::newRow("typed account ID") << "accounting";
+    QTest::newRow("custom job name") << "job name";
+}
+
+void TstJobTab::switchingOffDropsTheInput()
+{
+    QFETCH(QString, section);
+    auto *login = d.widget<JorCheckBoxButton>("chkButUserLogin");
+    auto *accounting = d.widget<JorCheckBoxButton>("chkButJmManagment");
+    QList<QLineEdit *> edits;
+    if (section == "login") {
+        JobTabDriver::setChecked(login, true);
+        edits = {edit("lnEditLoginUserName"), edit("lnEditLoginPassword")};
+        JobTabDriver::type(edits.at(0), "alice");
+        JobTabDriver::type(edits.at(1), "secret");
+        JobTabDriver::setChecked(login, false);
+        JobTabDriver::setChecked(login, true);
+    } else if (section == "accounting") {
+        JobTabDriver::setChecked(accounting, true);
+        combo("cmbBxJmManagment")->setCurrentIndex(0);
+        edits = {edit("lnEditAccountID")};
+        JobTabDriver::type(edits.at(0), "4711");
+        JobTabDriver::setChecked(accounting, false);
+        JobTabDriver::setChecked(accounting, true);
+    } else {
+        combo("cmbBxJobName")->setCurrentIndex(1);
+        edits = {edit("lnEditJobName")};
+        JobTabDriver::type(edits.at(0), "Minutes");
+        combo("cmbBxJobName")->setCurrentIndex(0);
+        QVERIFY(!edits.at(0)->isEnabled());
+        combo("cmbBxJobName")->setCurrentIndex(1);
+    }
+    for (QLineEdit *line : qAsConst(edits))
+        QVERIFY2(line->text().isEmpty(), qPrintable(line->accessibleName() + ": " + line->text()));
+}
+
+void TstJobTab::storedValuesLoad_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("e-mail notice stored as False") << "email False";
+    QTest::newRow("login name with a double quote") << "quoted login";
+}
+
+void TstJobTab::storedValuesLoad()
+{
+    QFETCH(QString, stored);
+    if (stored == "email False") {
+        QVERIFY(d.writeSettings(kFull, {{"EMailNotification", "False"}, {"Email", "False"}}));
+        QVERIFY(d.reselect(kFull, kPlain));
+        QVERIFY(!d.widget<JorCheckBoxButton>("chkButJobEmail")->isChecked());
+        QCOMPARE(edit("lnEditJobEmail")->text(), QString());
+        QVERIFY(applyEnabled());
+    } else {
+        // The edit's validator keeps a quote out while typing; a stored
+        // value may hold one.
+        QVERIFY(d.writeSettings(kFull, {{"UserLogin", "True"},
+                                        {"UserLoginName", SecretCipher::encryptSecret("al\"ice")},
+                                        {"UserLoginPass", SecretCipher::encryptSecret("pw")}}));
+        QVERIFY(d.reselect(kFull, kPlain));
+        QVERIFY(d.widget<JorCheckBoxButton>("chkButUserLogin")->isChecked());
+        QCOMPARE(edit("lnEditLoginUserName")->text(), QStringLiteral("al\"ice"));
+        QCOMPARE(label("lblUserLogin")->toolTip(),
+                 QStringLiteral("Value cannot contain the double quote (\") character."));
+        QVERIFY(d.tab()->hasConstraints());
+        QVERIFY(!applyEnabled());
+    }
+}
+
+void TstJobTab::defaultJobNameAndOffModeOfThePpd()
+{
+    QVERIFY(d.select(kNamed));
+    // The default "Custom.Quarterly" names the job "Quarterly".
+    QCOMPARE(combo("cmbBxJobName")->currentText(), QStringLiteral("Custom"));
+    QCOMPARE(edit("lnEditJobName")->text(), QStringLiteral("Quarterly"));
+    // The mode's "None" choice, shown as "Off" here, is the unchecked
+    // button and no item of the combo.
+    QCOMPARE(itemTexts(mode()), (QStringList{"Proof and hold", "Job storage"}));
+    QVERIFY(!storage()->isChecked());
+    JobTabDriver::setChecked(storage(), true);
+    QCOMPARE(currentModel->findOption("JCCollate1")->markedChoice()->key(), QStringLiteral("Proof"));
+    QVERIFY(applyEnabled());
+    QCOMPARE(d.apply(), QStringList{"msgSettingsApplied"});
+    QCOMPARE(d.stored(kNamed, "CustomJobName"), QStringLiteral("Quarterly"));
+    QCOMPARE(d.stored(kNamed, "JCCollate1"), QStringLiteral("Proof"));
 }
 
 QTEST_MAIN(TstJobTab)

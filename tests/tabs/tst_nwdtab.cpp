@@ -45,6 +45,11 @@ const char kUnableText[] = "Unable to connect to the server.";
 const char kRefusedText[] = "Login failed. The user name or password you entered is incorrect.";
 const char kVerifyText[] = "You must click Verify after making changes.";
 const char kFillText[] = "Server, Port, and Login user information must be filled out.";
+const char kCertificateText[] =
+    "The server presents another certificate than at the last successful login. The password was not sent.";
+const char kCertificateBoxText[] =
+    "The server presents another certificate than at the last successful login. The password was not sent.\n\n"
+    "Press Verify to decide whether to accept the new certificate.";
 const char kSuccessText[] =
     "Server and user credentials have been authenticated and policies have been applied.\n\n"
     "Credentials and policies will be checked again during printing.\n";
@@ -57,8 +62,9 @@ const QByteArray kDuplexSparlinePolicy = QByteArrayLiteral(
     "\"DR.SparlineRestriction\":\"PV.On\"}}");
 
 // Closes the message boxes that open while it lives and records them. The
-// question about a changed certificate is answered with Yes or No as
-// acceptCertificate says; every other box is closed with OK.
+// question about a changed certificate is answered with a click on Yes
+// when acceptCertificate is set, else with the Return key (its default
+// button must be No); every other box is closed with OK.
 class LoginBoxes : public QObject {
     Q_OBJECT
 public:
@@ -94,10 +100,14 @@ private slots:
             if (!box || !box->isVisible())
                 continue;
             boxes.append({box->objectName(), box->windowTitle(), box->text()});
-            if (box->objectName() == QLatin1String("msgNWDCertificateChanged"))
-                box->button(acceptCertificate ? QMessageBox::Yes : QMessageBox::No)->click();
-            else
+            if (box->objectName() == QLatin1String("msgNWDCertificateChanged")) {
+                if (acceptCertificate)
+                    box->button(QMessageBox::Yes)->click();
+                else
+                    QTest::keyClick(box, Qt::Key_Return);
+            } else {
                 box->done(QMessageBox::Ok);
+            }
         }
     }
 
@@ -140,9 +150,16 @@ private slots:
     void verifyAnswers_data();
     void verifyAnswers();
     void editingAfterVerify();
+    void staleAnswerIgnored_data();
     void staleAnswerIgnored();
+    void answerAfterSwitchingOffRestrictsNothing();
+    void storedLoginRestored_data();
+    void storedLoginRestored();
     void automaticLoginAtReload();
     void unreachablePort();
+    void silentServerTimesOut();
+    void ipv6Server_data();
+    void ipv6Server();
     void changedCertificate();
 
 private:
@@ -210,7 +227,11 @@ private:
     }
     void answerWith(const QByteArray &body)
     {
-        server->setResponder([body](const NetWardenStandIn::Request &) { return NetWardenStandIn::Reply{200, body}; });
+        server->setResponder([body](const NetWardenStandIn::Request &) {
+            NetWardenStandIn::Reply reply;
+            reply.body = body;
+            return reply;
+        });
     }
 
     QTemporaryDir certificates;
@@ -358,6 +379,9 @@ void TestNWDTab::switchingOnAndOff()
 
     type(tab()->serverEdit(), "127.0.0.1");
     type(tab()->userEdit(), "alice");
+    // Without a password there is nothing to verify.
+    QCOMPARE(mark(), QString::fromLatin1(kFillText));
+    QVERIFY(!tab()->verifyButton()->isEnabled());
     type(tab()->passwordEdit(), "se\\cret");
     QCOMPARE(mark(), QString::fromLatin1(kVerifyText));
     QVERIFY(tab()->verifyButton()->isEnabled());
@@ -394,8 +418,23 @@ void TestNWDTab::verifyAnswers_data()
                                        << QStringList{"On", "Off", "Off"};
     QTest::newRow("duplex and Sparline restricted") << kDuplexSparlinePolicy << 200 << false << kSuccessText << true
                                                     << QStringList{"Off", "On", "On"};
-    QTest::newRow("no policies") << QByteArray("{\"Result\":\"OK\"}") << 200 << false << kSuccessText
+    // The message says what the mark says: no policies, no authenticated login.
+    QTest::newRow("no policies") << QByteArray("{\"Result\":\"OK\"}") << 200 << false << kRefusedText
                                  << false << off;
+    QTest::newRow("policies not an object") << QByteArray("{\"Policies\":\"ON\"}") << 200 << false
+                                            << kRefusedText << false << off;
+    QTest::newRow("refused with empty policies")
+        << QByteArray("{\"Error\":\"INVALID_USER_NAME_OR_PASSWORD\",\"Policies\":{}}") << 200 << false
+        << kRefusedText << false << off;
+    // Only the reply's own tag is taken off: angle brackets in the body stay.
+    QTest::newRow("angle brackets around the policies")
+        << QByteArray("{\"Note\":\"a<b\",\"Policies\":{\"JE.FullColorPrint\":\"ON\"},\"More\":\"c>d\"}") << 200
+        << false << kSuccessText << true << QStringList{"On", "Off", "Off"};
+    // Policy values are compared exactly.
+    QTest::newRow("values in other case")
+        << QByteArray("{\"Policies\":{\"JE.FullColorPrint\":\"on\",\"DR.DuplexRestriction\":\"pv.on\","
+                      "\"DR.SparlineRestriction\":\"PV.ON\"}}")
+        << 200 << false << kSuccessText << true << off;
     QTest::newRow("refused") << QByteArray("INVALID_USER_NAME_OR_PASSWORD") << 200 << false << kRefusedText
                              << false << off;
     QTest::newRow("refused as JSON") << QByteArray("{\"Error\":\"INVALID_USER_NAME_OR_PASSWORD\"}") << 200 << false
@@ -404,7 +443,7 @@ void TestNWDTab::verifyAnswers_data()
         << QByteArray("{\"Policies\":{\"JE.MonoPrint\":\"ON\",\"JE.FullColorPrint\":\"OFF\"}}") << 200 << false
         << "You do not have permission to print." << true << off;
     QTest::newRow("invalid JSON") << QByteArray("{\"Policies\":{\"JE.FullColorPrint\":\"ON\"") << 200 << false
-                                  << kSuccessText << false << off;
+                                  << kRefusedText << false << off;
     QTest::newRow("no data at all") << QByteArray("OK") << 200 << false << "An unspecified error occured."
                                     << false << off;
     QTest::newRow("HTTP error") << kColourPolicy << 500 << false << kUnableText << false << off;
@@ -487,7 +526,45 @@ void TestNWDTab::editingAfterVerify()
     QVERIFY(!applyEnabled());
 }
 
+void TestNWDTab::staleAnswerIgnored_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("server") << "lnEditNWDServer";
+    QTest::newRow("port") << "lnEditNWDPort";
+    QTest::newRow("user") << "lnEditNWDUser";
+}
+
 void TestNWDTab::staleAnswerIgnored()
+{
+    QFETCH(QString, field);
+    server->setResponder([](const NetWardenStandIn::Request &) {
+        NetWardenStandIn::Reply reply;
+        reply.body = kColourPolicy;
+        reply.pieces = 2;
+        reply.pauseMs = 400;
+        return reply;
+    });
+    openPrinter(OptionValueMap());
+    LoginBoxes boxes;
+    enterLogin("alice", "secret");
+    QSignalSpy requests(server.get(), &NetWardenStandIn::requestReceived);
+    QSignalSpy answers(tab()->loginClient(), &jcurl::messageReady);
+    tab()->verifyButton()->click();
+    QTRY_COMPARE(requests.count(), 1);
+    // The user changes one field while the answer is on its way.
+    QTest::keyClicks(findByName<QLineEdit>(tab(), field), "2");
+    QTRY_COMPARE(answers.count(), 1);
+    QVERIFY(answers.first().first().toString().startsWith(
+        QStringLiteral("<https://127.0.0.1:%1 alice>").arg(port())));
+    QCoreApplication::processEvents();
+    QVERIFY(boxes.boxes.isEmpty());
+    QCOMPARE(tab()->policyValues().value("NWDColorMode"), QStringLiteral("Off"));
+    QCOMPARE(markedKey("NWDColorMode"), QStringLiteral("Off"));
+    QCOMPARE(mark(), QString::fromLatin1(kVerifyText));
+    QVERIFY(!applyEnabled());
+}
+
+void TestNWDTab::answerAfterSwitchingOffRestrictsNothing()
 {
     server->setResponder([](const NetWardenStandIn::Request &) {
         NetWardenStandIn::Reply reply;
@@ -503,17 +580,48 @@ void TestNWDTab::staleAnswerIgnored()
     QSignalSpy answers(tab()->loginClient(), &jcurl::messageReady);
     tab()->verifyButton()->click();
     QTRY_COMPARE(requests.count(), 1);
-    // The user changes the user name while the answer is on its way.
-    QTest::keyClicks(tab()->userEdit(), "2");
+    tab()->nwdGroup()->button(0)->click();
     QTRY_COMPARE(answers.count(), 1);
-    QVERIFY(answers.first().first().toString().startsWith(
-        QStringLiteral("<https://127.0.0.1:%1 alice>").arg(port())));
-    QCoreApplication::processEvents();
-    QVERIFY(boxes.boxes.isEmpty());
-    QCOMPARE(tab()->policyValues().value("NWDColorMode"), QStringLiteral("Off"));
+    QTRY_COMPARE(boxes.boxes.size(), 1);
     QCOMPARE(markedKey("NWDColorMode"), QStringLiteral("Off"));
-    QCOMPARE(mark(), QString::fromLatin1(kVerifyText));
-    QVERIFY(!applyEnabled());
+    QVERIFY(!constrained("ColorModel", "CMYK"));
+    QCOMPARE(mark(), QString());
+    QVERIFY(applyEnabled());
+}
+
+void TestNWDTab::storedLoginRestored_data()
+{
+    QTest::addColumn<QString>("notify");
+    QTest::addColumn<QString>("blocking");
+    QTest::addColumn<bool>("cancelPrinting");
+    QTest::newRow("cancel printing") << "ON" << "ON" << true;
+    QTest::newRow("continue printing") << "ON" << "OFF" << false;
+    QTest::newRow("notifications off") << "OFF" << "ON" << false;
+}
+
+void TestNWDTab::storedLoginRestored()
+{
+    QFETCH(QString, notify);
+    QFETCH(QString, blocking);
+    QFETCH(bool, cancelPrinting);
+    server->setResponder([](const NetWardenStandIn::Request &) {
+        NetWardenStandIn::Reply reply;
+        reply.silent = true;
+        return reply;
+    });
+    OptionValueMap stored = storedLogin("secret");
+    stored.insert("NWD_notify", notify);
+    stored.insert("NWD_blocking", blocking);
+    openPrinter(stored);
+    auto *notifyBox = findByName<QCheckBox>(tab(), "chkBxNWDConflict");
+    auto *cancel = findByName<QRadioButton>(tab(), "rdButNWDCancel");
+    QCOMPARE(notifyBox->isChecked(), notify == "ON");
+    QCOMPARE(cancel->isChecked(), cancelPrinting);
+    QCOMPARE(findByName<QRadioButton>(tab(), "rdButNWDContinue")->isChecked(), !cancelPrinting);
+    QCOMPARE(cancel->isEnabled(), notify == "ON");
+    const QHash<QString, QString> values = tab()->collectOptionValues();
+    QCOMPARE(values.value("NWD_blocking"), cancelPrinting ? QStringLiteral("ON") : QStringLiteral("OFF"));
+    QCOMPARE(values.value("NWD_notify"), notify);
 }
 
 void TestNWDTab::automaticLoginAtReload()
@@ -584,43 +692,98 @@ void TestNWDTab::unreachablePort()
     QCOMPARE(mark(), QString::fromLatin1(kUnableText));
 }
 
+void TestNWDTab::silentServerTimesOut()
+{
+    server->setResponder([](const NetWardenStandIn::Request &) {
+        NetWardenStandIn::Reply reply;
+        reply.silent = true;
+        return reply;
+    });
+    openPrinter(OptionValueMap());
+    tab()->loginClient()->setTimeLimit(500);
+    LoginBoxes boxes;
+    enterLogin("alice", "secret");
+    tab()->verifyButton()->click();
+    QTRY_COMPARE(boxes.texts(), QStringList{kUnableText});
+    // nothing was confirmed: the login typed in still asks for a Verify
+    QCOMPARE(mark(), QString::fromLatin1(kVerifyText));
+    QVERIFY(!applyEnabled());
+}
+
+void TestNWDTab::ipv6Server_data()
+{
+    QTest::addColumn<QString>("serverText");
+    QTest::newRow("in brackets") << "[::1]";
+    QTest::newRow("bare address") << "::1";
+}
+
+void TestNWDTab::ipv6Server()
+{
+    QFETCH(QString, serverText);
+    server.reset(new NetWardenStandIn);
+    useCertificate("first");
+    if (!server->listenOnLoopback(0, true))
+        QSKIP("no IPv6 loopback");
+    server->setResponder(NetWardenStandIn::accountResponder("alice", "secret", kColourPolicy));
+    openPrinter(OptionValueMap());
+    LoginBoxes boxes;
+    enterLogin("alice", "secret");
+    type(tab()->serverEdit(), serverText);
+    tab()->verifyButton()->click();
+    QTRY_COMPARE(boxes.texts(), QStringList{kSuccessText});
+    QCOMPARE(mark(), QString());
+    QVERIFY(applyEnabled());
+    QCOMPARE(markedKey("NWDColorMode"), QStringLiteral("On"));
+    QCOMPARE(server->requests().size(), 1);
+}
+
 void TestNWDTab::changedCertificate()
 {
     server->setResponder(NetWardenStandIn::accountResponder("alice", "secret", kColourPolicy));
     openPrinter(OptionValueMap());
     LoginBoxes boxes;
-    enterLogin("alice", "secret");
+    const QString key = QStringLiteral("127.0.0.1:") + port();
+    // A login that delivers no policies does not make its certificate the
+    // server's.
+    enterLogin("alice", "wrong");
+    tab()->verifyButton()->click();
+    QTRY_COMPARE(boxes.texts(), QStringList{kRefusedText});
+    QCOMPARE(ServerCertificates::remembered(key), QString());
+    boxes.boxes.clear();
+    type(tab()->passwordEdit(), "secret");
     tab()->verifyButton()->click();
     QTRY_COMPARE(boxes.texts(), QStringList{kSuccessText});
-    const QString key = QStringLiteral("127.0.0.1:") + port();
     const QString first = ServerCertificates::fingerprint(server->certificate());
     QCOMPARE(ServerCertificates::remembered(key), first);
     QVERIFY(applyEnabled());
 
-    // Someone else answers on that port: the user is asked, says no, and
-    // the password never reaches that server.
+    // Someone else answers on that port: the user is asked, presses Return
+    // (the question's default is No), and the password never reaches that
+    // server.
     useCertificate("second");
     const QString second = ServerCertificates::fingerprint(server->certificate());
     server->clearRequests();
     const qint64 bytesBefore = server->receivedBytes();
     tab()->verifyButton()->click();
     QTRY_COMPARE(boxes.texts().size(), 2);
-    QCOMPARE(boxes.texts().last(), QString::fromLatin1(kUnableText));
+    QCOMPARE(boxes.texts().last(), QString::fromLatin1(kCertificateBoxText));
     const QStringList questions = boxes.texts("msgNWDCertificateChanged");
     QCOMPARE(questions.size(), 1);
     QVERIFY(questions.first().contains(first));
     QVERIFY(questions.first().contains(second));
     QVERIFY(server->requests().isEmpty());
     QCOMPARE(server->receivedBytes(), bytesBefore);
-    QCOMPARE(mark(), QString::fromLatin1(kUnableText));
+    QCOMPARE(mark(), QString::fromLatin1(kCertificateText));
     QVERIFY(!applyEnabled());
     QCOMPARE(ServerCertificates::remembered(key), first);
 
-    // The automatic login at reload is refused without a question.
+    // The automatic login at reload is refused without a question, and
+    // says why.
     QVERIFY(SettingsStore::writePrinterSettingsFile(currentSettingsFile, storedLogin("secret")));
     dialog->profileChanged();
     QTRY_COMPARE(boxes.texts().size(), 3);
-    QCOMPARE(boxes.texts().last(), QString::fromLatin1(kUnableText));
+    QCOMPARE(boxes.texts().last(), QString::fromLatin1(kCertificateBoxText));
+    QCOMPARE(mark(), QString::fromLatin1(kCertificateText));
     QCOMPARE(boxes.texts("msgNWDCertificateChanged").size(), 1);
     QVERIFY(server->requests().isEmpty());
 

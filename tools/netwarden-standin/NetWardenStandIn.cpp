@@ -14,6 +14,9 @@ namespace {
 const char kBufferProperty[] = "standInBuffer";
 const char kAnsweredProperty[] = "standInAnswered";
 const char kPiecesProperty[] = "standInPieces";
+const char kChunkProperty[] = "standInChunk";
+// An endless answer is written while less than this waits in the socket.
+const qint64 kChunkBacklog = 1 << 20;
 // Requests larger than this are not read further.
 const int kMaxRequestSize = 1 << 20;
 
@@ -63,6 +66,31 @@ bool parseRequest(const QByteArray &buffer, NetWardenStandIn::Request *request, 
     return true;
 }
 
+quint32 crc32(const QByteArray &data)
+{
+    static quint32 table[256];
+    static bool tableReady = false;
+    if (!tableReady) {
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            table[i] = c;
+        }
+        tableReady = true;
+    }
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : data)
+        crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void appendLittleEndian(QByteArray *out, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        out->append(char((value >> (8 * i)) & 0xFF));
+}
+
 } // namespace
 
 const char *const NetWardenStandIn::loginPath = "/ws/user_manager/MobileAccess/MobileAccessRestService/loginPost";
@@ -93,7 +121,12 @@ int NetWardenStandIn::Request::headerCount(const QByteArray &name) const
 
 NetWardenStandIn::NetWardenStandIn(QObject *parent) : QTcpServer(parent)
 {
-    respond = [](const Request &) { return Reply{404, QByteArrayLiteral("no responder"), 1, 0, false, false}; };
+    respond = [](const Request &) {
+        Reply reply;
+        reply.status = 404;
+        reply.body = QByteArrayLiteral("no responder");
+        return reply;
+    };
 }
 
 NetWardenStandIn::~NetWardenStandIn()
@@ -149,9 +182,34 @@ bool NetWardenStandIn::loadCertificate(const QString &certificatePath, const QSt
     return true;
 }
 
-bool NetWardenStandIn::listenOnLoopback(quint16 port)
+bool NetWardenStandIn::listenOnLoopback(quint16 port, bool ipv6)
 {
-    return listen(QHostAddress::LocalHost, port);
+    return listen(ipv6 ? QHostAddress::LocalHostIPv6 : QHostAddress::LocalHost, port);
+}
+
+QByteArray NetWardenStandIn::gzipped(qint64 size, char fill)
+{
+    const QByteArray plain(int(size), fill);
+    // qCompress gives the length (4 bytes), then a zlib stream: a 2-byte
+    // header, the deflate data and a 4-byte checksum. gzip wants the
+    // deflate data between a header of its own and CRC-32 and length.
+    const QByteArray zlib = qCompress(plain, 9);
+    QByteArray out("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03", 10);
+    out += zlib.mid(6, zlib.size() - 6 - 4);
+    appendLittleEndian(&out, crc32(plain));
+    appendLittleEndian(&out, quint32(size));
+    return out;
+}
+
+int NetWardenStandIn::openConnections() const
+{
+    int count = 0;
+    const QList<QSslSocket *> sockets = findChildren<QSslSocket *>();
+    for (QSslSocket *socket : sockets) {
+        if (socket->state() == QAbstractSocket::ConnectedState)
+            ++count;
+    }
+    return count;
 }
 
 NetWardenStandIn::Responder NetWardenStandIn::accountResponder(const QString &user, const QString &password,
@@ -237,7 +295,24 @@ void NetWardenStandIn::answer(QSslSocket *socket, const Reply &reply)
         return;
     }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+    for (int padded = 0, line = 0; padded < reply.headerPadding; ++line) {
+        QByteArray field = "X-Padding-" + QByteArray::number(line) + ": ";
+        field += QByteArray(qMax(1, reply.headerLineSize - field.size() - 2), 'p') + "\r\n";
+        head += field;
+        padded += field.size();
+    }
     head += "Content-Type: application/json\r\n";
+    if (!reply.contentEncoding.isEmpty())
+        head += "Content-Encoding: " + reply.contentEncoding + "\r\n";
+    if (reply.endlessChunks) {
+        head += "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+        socket->write(head);
+        sentTotal += head.size();
+        socket->setProperty(kChunkProperty, reply.body.isEmpty() ? QByteArray(65536, 'x') : reply.body);
+        connect(socket, &QSslSocket::encryptedBytesWritten, this, [this, socket]() { sendNextChunk(socket); });
+        sendNextChunk(socket);
+        return;
+    }
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
 
@@ -259,7 +334,7 @@ void NetWardenStandIn::sendNextPiece(QSslSocket *socket, int pauseMs)
     QByteArrayList parts = socket->property(kPiecesProperty).value<QByteArrayList>();
     if (parts.isEmpty())
         return;
-    socket->write(parts.takeFirst());
+    sentTotal += socket->write(parts.takeFirst());
     socket->flush();
     socket->setProperty(kPiecesProperty, QVariant::fromValue(parts));
     if (parts.isEmpty()) {
@@ -271,4 +346,16 @@ void NetWardenStandIn::sendNextPiece(QSslSocket *socket, int pauseMs)
         if (guarded)
             sendNextPiece(guarded, pauseMs);
     });
+}
+
+// Keeps about kChunkBacklog bytes of chunks waiting in the socket, for as
+// long as the connection stays open.
+void NetWardenStandIn::sendNextChunk(QSslSocket *socket)
+{
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    const QByteArray chunk = socket->property(kChunkProperty).toByteArray();
+    const QByteArray framed = QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    while (socket->bytesToWrite() + socket->encryptedBytesToWrite() < kChunkBacklog)
+        sentTotal += socket->write(framed);
 }

@@ -42,6 +42,16 @@ public:
         bool silent = false;
         // Close the connection without an answer.
         bool closeWithoutAnswer = false;
+        // Hostile answers. A body sent in chunks that never end (until the
+        // client closes the connection); the body then is the chunk.
+        bool endlessChunks = false;
+        // A "Content-Encoding" header for a body that is sent as given
+        // (see gzipped()).
+        QByteArray contentEncoding;
+        // Header lines of about this many bytes in total ahead of the
+        // usual ones, in lines of headerLineSize bytes.
+        int headerPadding = 0;
+        int headerLineSize = 1000;
     };
 
     using Responder = std::function<Reply(const Request &)>;
@@ -60,8 +70,11 @@ public:
     bool loadCertificate(const QString &certificatePath, const QString &keyPath, QString *error);
     QSslCertificate certificate() const { return cert; }
 
-    // Listens on 127.0.0.1 (port 0: any free port).
-    bool listenOnLoopback(quint16 port = 0);
+    // Listens on 127.0.0.1, or on ::1 with ipv6 (port 0: any free port).
+    bool listenOnLoopback(quint16 port = 0, bool ipv6 = false);
+    // The gzip form of size bytes of fill (a small body that unpacks to a
+    // large one).
+    static QByteArray gzipped(qint64 size, char fill);
 
     void setResponder(const Responder &responder) { respond = responder; }
     // A responder for one account: a well-formed login of that user with
@@ -76,6 +89,10 @@ public:
     // arrived inside TLS over all connections.
     int encryptedConnections() const { return encryptedCount; }
     qint64 receivedBytes() const { return receivedTotal; }
+    // Bytes of answers written so far (before encryption), over all connections.
+    qint64 sentBytes() const { return sentTotal; }
+    // Connections that are still open.
+    int openConnections() const;
     // Drops every open connection (a silent answer ends here).
     void closeAll();
 
@@ -89,6 +106,7 @@ private:
     void readFrom(QSslSocket *socket);
     void answer(QSslSocket *socket, const Reply &reply);
     void sendNextPiece(QSslSocket *socket, int pauseMs);
+    void sendNextChunk(QSslSocket *socket);
 
     QSslCertificate cert;
     QSslKey key;
@@ -96,4 +114,5 @@ private:
     QList<Request> received;
     int encryptedCount = 0;
     qint64 receivedTotal = 0;
+    qint64 sentTotal = 0;
 };
