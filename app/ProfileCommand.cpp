@@ -279,7 +279,20 @@ QStringList ProfileCommand::problemsOf(const QString &profilePath, JorDialog &di
     const OptionValueMap shown = dialog.collectAllOptionValues();
     QStringList lines;
     QList<QPair<QString, QString>> changed;
-    for (const auto &entry : profileEntries(profilePath)) {
+    // The options in the order of the profile's lines, then the others.
+    QList<jOption *> order;
+    const QList<QPair<QString, QString>> entries = profileEntries(profilePath);
+    for (const auto &entry : entries) {
+        jOption *option = currentModel->findOption(entry.first);
+        if (option && !order.contains(option))
+            order.append(option);
+    }
+    for (jOption *option : currentModel->allOptions()) {
+        if (!order.contains(option))
+            order.append(option);
+    }
+
+    for (const auto &entry : entries) {
         jOption *option = currentModel->findOption(entry.first);
         // Keys the queue has no option for, or that no tab sends, are left
         // alone as the tabs leave them.
@@ -295,9 +308,10 @@ QStringList ProfileCommand::problemsOf(const QString &profilePath, JorDialog &di
     }
 
     // Every marked choice must be free of active constraints; a pair of
-    // choices that forbid each other is one problem, named once.
+    // choices that forbid each other is one problem, named once, by the
+    // one the profile names first.
     QSet<QString> named;
-    for (jOption *option : currentModel->allOptions()) {
+    for (jOption *option : qAsConst(order)) {
         OptionChoice *choice = option->markedChoice();
         if (!choice || !choice->isConstrained())
             continue;
