@@ -167,9 +167,11 @@ void TestProfileCommand::conflictingProfileWritesNothing_data()
 {
     QTest::addColumn<QString>("profile");
     QTest::addColumn<QString>("error");
-    // One line for the pair, named by the setting the profile lists first.
-    QTest::newRow("size first") << "a5-duplex" << "PageSize=A5: not available with Duplex: DuplexTumble\n";
-    QTest::newRow("duplex first") << "duplex-a5" << "Duplex=DuplexNoTumble: not available with PageSize: A5\n";
+    // The size rules the two-sided setting (the model's priorities): the
+    // forbidden two-sided choice is named, in whatever order the profile
+    // lists the two.
+    QTest::newRow("size listed first") << "a5-duplex" << "Duplex=DuplexTumble: not available with PageSize: A5\n";
+    QTest::newRow("duplex listed first") << "duplex-a5" << "Duplex=DuplexNoTumble: not available with PageSize: A5\n";
 }
 
 void TestProfileCommand::conflictingProfileWritesNothing()
