@@ -440,8 +440,10 @@ void PrinterTab::printTestPage()
     auto *host = dynamic_cast<ProfileHost *>(dialog);
     if (!currentModel || !host)
         return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const TestPagePrinter::Result result =
         TestPagePrinter::print(currentModel->printerName(), host->collectAllOptionValues());
+    QApplication::restoreOverrideCursor();
 
     QString name = QStringLiteral("msgTestPageError");
     QString title = tr("Error");
