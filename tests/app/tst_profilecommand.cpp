@@ -2,13 +2,30 @@
 // process without any display against a private cupsd: --list-profiles,
 // and --apply-profile NAME --printer QUEUE, which applies a clean profile
 // as Apply does and writes nothing at all for a conflicting or unknown
-// profile, an unknown queue or wrong arguments.
+// profile, an unknown queue or wrong arguments. The command writes what the
+// panel writes when the same profile is loaded in its profile dialog and
+// applied.
+#include "app/MessageCatcher.h"
 #include "support/CupsTestBed.h"
 #include "support/StoredSettings.h"
 #include "support/TestUserDir.h"
+#include "support/WidgetLookup.h"
 
+#include "app/JorDialog.h"
+#include "model/OptionModel.h"
+#include "model/ProcessState.h"
+#include "profiles/ProfileDialog.h"
+#include "profiles/ProfileFiles.h"
+#include "profiles/SettingsStore.h"
+#include "tabs/GeneralTab.h"
+#include "tabs/PrinterTab.h"
+#include "ui/ComboBoxEx.h"
+
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <memory>
@@ -39,6 +56,7 @@ private slots:
     void refusedRunsWriteNothing_data();
     void refusedRunsWriteNothing();
     void telemetrySwitchComesFirst();
+    void writesWhatTheProfileDialogAndApplyWrite();
 
 private:
     // Runs printdeck with no display: DISPLAY, WAYLAND_DISPLAY and
@@ -48,6 +66,8 @@ private:
     // Sets the user's lpoptions for JMono to a known state and answers it.
     QString resetLpoptions();
     QString lpoptionsOfJMono();
+    // The lines of a file, sorted (the writer follows the map's hash order).
+    static QStringList sortedLines(const QString &path);
 
     CupsTestBed bed;
     std::unique_ptr<TestUserDir> userDir;
@@ -58,6 +78,7 @@ void TestProfileCommand::initTestCase()
     QVERIFY2(bed.start(), qPrintable(bed.lastError()));
     QVERIFY2(bed.addFixtureQueue("JMono", "jorvane-mono-minimal.ppd"), qPrintable(bed.lastError()));
     QVERIFY2(bed.addFixtureQueue("Other", "listing-other-maker.ppd"), qPrintable(bed.lastError()));
+    QVERIFY2(bed.addFixtureQueue("JColor", "jorvane-color-finisher.ppd"), qPrintable(bed.lastError()));
 }
 
 void TestProfileCommand::cleanupTestCase()
@@ -241,5 +262,76 @@ void TestProfileCommand::telemetrySwitchComesFirst()
     QVERIFY(!QFileInfo::exists(userDir->filePath("JMono.cfg")));
 }
 
-QTEST_GUILESS_MAIN(TestProfileCommand)
+QStringList TestProfileCommand::sortedLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<absent>")};
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    lines.sort();
+    return lines;
+}
+
+void TestProfileCommand::writesWhatTheProfileDialogAndApplyWrite()
+{
+    MessageCatcher catcher;
+    QVERIFY(SettingsStore::writeConsent(true));
+    const QString settings = SettingsStore::printerSettingsFilePath("JColor");
+    auto selectJColor = [](JorDialog &dialog) {
+        QTableWidget *table = dialog.printerTabPtr()->table();
+        table->setCurrentCell(rowOf(table, "JColor"), 0);
+        return currentModel && currentModel->printerName() == QLatin1String("JColor");
+    };
+
+    // A profile saved from the panel, with values away from the defaults.
+    {
+        JorDialog dialog;
+        dialog.show();
+        QVERIFY(selectJColor(dialog));
+        auto *pageSize = qobject_cast<ComboBoxEx *>(dialog.generalTabPtr()->controls().value("PageSize"));
+        auto *mediaType = qobject_cast<ComboBoxEx *>(dialog.generalTabPtr()->controls().value("MediaType"));
+        QVERIFY(pageSize && mediaType);
+        pageSize->setCurrentIndex(pageSize->findText("A3"));
+        mediaType->setCurrentIndex(mediaType->findText("Thick paper"));
+        QVERIFY(SettingsStore::writeProfileFile(ProfileFiles::profilePath("saved"),
+                                                dialog.collectAllOptionValues(), "from the panel"));
+    }
+    setCurrentModel(nullptr);
+    QVERIFY(QFile::remove(settings));
+    bed.runTool("lpoptions", {"-x", "JColor"});
+
+    const Run run = printdeck({"--apply-profile", "saved", "--printer", "JColor"});
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    QCOMPARE(run.status, 0);
+    const QStringList byCommand = sortedLines(settings);
+    QVERIFY2(byCommand.contains("PageSize=A3;Letter") && byCommand.contains("MediaType=Thick;Plain"),
+             qPrintable(byCommand.join(' ')));
+    QString lpoptionsByCommand;
+    QVERIFY(bed.runTool("lpoptions", {"-p", "JColor"}, &lpoptionsByCommand));
+
+    // The same profile loaded in the profile dialog of the panel, then Apply.
+    QVERIFY(QFile::remove(settings));
+    bed.runTool("lpoptions", {"-x", "JColor"});
+    {
+        JorDialog dialog;
+        dialog.show();
+        QVERIFY(selectJColor(dialog));
+        ProfileDialog *profiles = dialog.profileDialogPtr();
+        profiles->fillProfileTable();
+        const int row = rowOf(profiles->profileTable(), "saved");
+        QVERIFY(row > 0);
+        profiles->profileTable()->setCurrentCell(row, 0);
+        emit profiles->buttons()->accepted();
+        dialog.slotButtonApply();
+    }
+    setCurrentModel(nullptr);
+    currentSettingsFile.clear();
+    QCOMPARE(catcher.names(), QStringList{"msgSettingsApplied"});
+    QCOMPARE(sortedLines(settings), byCommand);
+    QString lpoptionsByPanel;
+    QVERIFY(bed.runTool("lpoptions", {"-p", "JColor"}, &lpoptionsByPanel));
+    QCOMPARE(lpoptionsByPanel, lpoptionsByCommand);
+}
+
+QTEST_MAIN(TestProfileCommand)
 #include "tst_profilecommand.moc"
