@@ -9,14 +9,3 @@ bool OptionTextCheck::hasControlCharacter(const QString &text)
     }
     return false;
 }
-
-QStringList OptionTextCheck::keysWithControlCharacters(const OptionValueMap &map)
-{
-    QStringList keys;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if ((hasControlCharacter(it.key()) || hasControlCharacter(it.value())) && !keys.contains(it.key()))
-            keys.append(it.key());
-    }
-    keys.sort();
-    return keys;
-}

@@ -1,7 +1,5 @@
 #pragma once
-#include "model/OptionValueMap.h"
 #include <QString>
-#include <QStringList>
 
 // Option keys and values go to CUPS's line-based files and to its command
 // lines: a line feed, tab or other control character in one of them can
@@ -12,7 +10,4 @@ public:
     // Whether text holds a control character: U+0000..U+001F, U+007F or
     // U+0080..U+009F.
     static bool hasControlCharacter(const QString &text);
-    // The keys of the map whose key or one of whose values holds a control
-    // character, sorted, each once.
-    static QStringList keysWithControlCharacters(const OptionValueMap &map);
 };

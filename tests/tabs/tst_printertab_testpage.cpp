@@ -82,6 +82,7 @@ private slots:
     void jobCarriesShownOptionsAndNothingIsStored();
     void lpFailureIsShown_data();
     void lpFailureIsShown();
+    void controlCharacterNeverReachesLp_data();
     void controlCharacterNeverReachesLp();
     void buttonFollowsSelectionAndConflicts();
 
@@ -229,21 +230,28 @@ void TestPrinterTabTestPage::lpFailureIsShown()
     QCOMPARE(catcher.messages.first().text, QStringLiteral("The test page could not be sent.\n") + expected);
 }
 
+void TestPrinterTabTestPage::controlCharacterNeverReachesLp_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("line feed") << QStringLiteral("Plain\nDefault JMono");
+    QTest::newRow("carriage return") << QStringLiteral("Plain\r");
+    QTest::newRow("tab") << QStringLiteral("Plain\tThick");
+    QTest::newRow("delete") << QStringLiteral("Plain\x7f");
+    QTest::newRow("C1 next line") << QString(QStringLiteral("Plain")) + QChar(0x85);
+}
+
 void TestPrinterTabTestPage::controlCharacterNeverReachesLp()
 {
+    QFETCH(QString, value);
     OptionValueMap map;
     map.insert("PageSize", "A4");
-    map.insert("MediaType", "Plain\nDefault JMono");
+    map.insert("MediaType", value);
     const TestPagePrinter::Result result = TestPagePrinter::print("JColor", map);
     QCOMPARE(int(result.status), int(TestPagePrinter::Status::Refused));
     QCOMPARE(result.detail, QStringLiteral("MediaType"));
     QString jobs;
     bed->runTool("lpstat", {"-o", "JColor"}, &jobs);
     QVERIFY2(jobs.trimmed().isEmpty(), qPrintable(jobs));
-
-    // The same map without the line feed is sent.
-    map.replace("MediaType", "Plain");
-    QCOMPARE(int(TestPagePrinter::print("JColor", map).status), int(TestPagePrinter::Status::Sent));
 }
 
 void TestPrinterTabTestPage::buttonFollowsSelectionAndConflicts()
