@@ -275,7 +275,9 @@ QStringList ProfileCommand::problemsOf(const QString &profilePath, JorDialog &di
     // What Apply would send now, after the tabs loaded the profile and the
     // conflict passes ran. A pass moves a control off a forbidden choice:
     // where the tabs now show another value than the profile holds, the
-    // profile's choice is marked again to find what forbids it.
+    // profile's choice is marked again to find what forbids it. Every
+    // choice of the profile is marked wherever the model holds another
+    // one, so that the check runs on exactly the choices of the profile.
     const OptionValueMap shown = dialog.collectAllOptionValues();
     QStringList lines;
     QList<QPair<QString, QString>> changed;
@@ -294,17 +296,22 @@ QStringList ProfileCommand::problemsOf(const QString &profilePath, JorDialog &di
 
     for (const auto &entry : entries) {
         jOption *option = currentModel->findOption(entry.first);
-        // Keys the queue has no option for, or that no tab sends, are left
-        // alone as the tabs leave them.
-        if (!option || !shown.contains(entry.first) || shown.value(entry.first) == entry.second)
+        // Keys the queue has no option for are left alone, as the tabs
+        // leave them.
+        if (!option)
             continue;
+        const bool sent = shown.contains(entry.first);
         OptionChoice *choice = option->findChoice(entry.second);
         if (!choice) {
+            if (sent && shown.value(entry.first) == entry.second)
+                continue;  // a value of the panel's own that the tabs keep
             lines << entry.first + QLatin1Char('=') + entry.second + QLatin1String(": not a choice of this printer");
             continue;
         }
-        option->markChoice(choice);
-        changed << entry;
+        if (option->markedChoice() != choice)
+            option->markChoice(choice);
+        if (sent && shown.value(entry.first) != entry.second)
+            changed << entry;
     }
 
     // Every marked choice must be free of active constraints; a pair of

@@ -56,12 +56,13 @@ private slots:
     void refusedRunsWriteNothing_data();
     void refusedRunsWriteNothing();
     void telemetrySwitchComesFirst();
+    void messagesTranslatedProblemLinesNot();
     void writesWhatTheProfileDialogAndApplyWrite();
 
 private:
     // Runs printdeck with no display: DISPLAY, WAYLAND_DISPLAY and
     // QT_QPA_PLATFORM are removed from its environment.
-    Run printdeck(const QStringList &arguments);
+    Run printdeck(const QStringList &arguments, const QString &locale = QString());
     void writeProfile(const QString &name, const QStringList &lines);
     // Sets the user's lpoptions for JMono to a known state and answers it.
     QString resetLpoptions();
@@ -103,7 +104,7 @@ void TestProfileCommand::cleanup()
     userDir.reset();
 }
 
-Run TestProfileCommand::printdeck(const QStringList &arguments)
+Run TestProfileCommand::printdeck(const QStringList &arguments, const QString &locale)
 {
     Run run;
     QProcess process;
@@ -112,6 +113,10 @@ Run TestProfileCommand::printdeck(const QStringList &arguments)
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
+    if (!locale.isEmpty()) {
+        env.insert("LC_ALL", locale);
+        env.insert("LANG", locale);
+    }
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(PRINTDECK_BINARY_DIR "/printdeck"), arguments);
     if (!process.waitForStarted(10000))
@@ -260,6 +265,31 @@ void TestProfileCommand::telemetrySwitchComesFirst()
     QCOMPARE(storedValue(userDir->filePath("Settings"), "Telemetry"), QStringLiteral("False"));
     QCOMPARE(lpoptionsOfJMono(), before);
     QVERIFY(!QFileInfo::exists(userDir->filePath("JMono.cfg")));
+}
+
+void TestProfileCommand::messagesTranslatedProblemLinesNot()
+{
+    // Italian: its texts here are plain ASCII, whatever the machine's
+    // locales can encode.
+    const QString italian = QStringLiteral("it_IT.UTF-8");
+    Run run = printdeck({"--apply-profile", "office"}, italian);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, QStringLiteral("printdeck: --apply-profile richiede --printer CODA.\n"));
+
+    // Scripts read the problem lines: they keep their form in every language.
+    const QString before = resetLpoptions();
+    run = printdeck({"--apply-profile", "a5-duplex", "--printer", "JMono"}, italian);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, QStringLiteral("Duplex=DuplexTumble: not available with PageSize: A5\n"));
+    QCOMPARE(lpoptionsOfJMono(), before);
+
+    // The tabs match choices by their translated texts: a clean profile
+    // still applies as it is.
+    run = printdeck({"--apply-profile", "office", "--printer", "JMono"}, italian);
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    QCOMPARE(run.status, 0);
+    const QString after = lpoptionsOfJMono();
+    QVERIFY2(after.contains("PageSize=Letter") && after.contains("Duplex=DuplexTumble"), qPrintable(after));
 }
 
 QStringList TestProfileCommand::sortedLines(const QString &path)
