@@ -48,7 +48,7 @@ void makeButtonPassive(QPushButton *button)
 
 } // namespace
 
-JorDialog::JorDialog(QWidget *parent)
+JorDialog::JorDialog(QWidget *parent, Start start)
     : QDialog(parent)
 {
     computeUserDirectory();
@@ -59,7 +59,7 @@ JorDialog::JorDialog(QWidget *parent)
         refusal.exec();
         std::exit(0);
     }
-    if (!SettingsStore::consentFileExists()) {
+    if (start == Start::Interactive && !SettingsStore::consentFileExists()) {
         TelemetryDialog consent(this);
         consent.exec();
     }
@@ -323,6 +323,8 @@ bool JorDialog::runConstraintPass()
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(ok);
     saveAsButton->setEnabled(ok);
     settingsValid = ok;
+    if (printerTab)
+        printerTab->updateTestPageButton();
     return changed;
 }
 
@@ -448,14 +450,7 @@ void JorDialog::printerChanged(int row, int collumn, int previousRow, int previo
         return;
     }
 
-    for (Tab *tab : qAsConst(tabs))
-        tab->printerChanging();
-    setWindowTitle(tr("Printdeck") + QStringLiteral(" - ") + currentModel->printerName());
-    enableTabsByAvailability();
-
-    inPrinterChange = true;
-    profileChanged();
-    inPrinterChange = false;
+    switchTabsToPrinter();
 
     if (!SettingsStore::printerSettingsFileExists(currentModel->printerName()))
         writeTolpoptions();
@@ -469,6 +464,20 @@ void JorDialog::printerChanged(int row, int collumn, int previousRow, int previo
     buttonBox->button(QDialogButtonBox::Apply)->setEnabled(settingsValid);
     if (printerTab)
         printerTab->finishStatusRefresh();
+}
+
+void JorDialog::switchTabsToPrinter()
+{
+    if (!currentModel)
+        return;
+    for (Tab *tab : qAsConst(tabs))
+        tab->printerChanging();
+    setWindowTitle(tr("Printdeck") + QStringLiteral(" - ") + currentModel->printerName());
+    enableTabsByAvailability();
+
+    inPrinterChange = true;
+    profileChanged();
+    inPrinterChange = false;
 }
 
 void JorDialog::profileChanged()

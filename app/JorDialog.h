@@ -30,7 +30,10 @@ class WatermarkTab;
 class JorDialog : public QDialog, public AuthorizationClient, public ProfileHost {
     Q_OBJECT
 public:
-    explicit JorDialog(QWidget *parent = nullptr);
+    // Headless: built for a run without a window (the command line), so
+    // the first-start consent question is not asked.
+    enum class Start { Interactive, Headless };
+    explicit JorDialog(QWidget *parent = nullptr, Start start = Start::Interactive);
     ~JorDialog() override;
 
     bool acceptAllowed = true;
@@ -76,6 +79,11 @@ public:
     // of the dialog runs over the tabs added this way, in this order.
     // The constructor adds the panel's tabs; tests add tabs of their own.
     void addTab(Tab *tab);
+
+    // What a printer selection does before it writes anything: tells every
+    // tab that the printer changed, enables the tabs by their availability
+    // and reloads them from currentModel and the current settings file.
+    void switchTabsToPrinter();
 
 public slots:
     void writeTolpoptions();

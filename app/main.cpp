@@ -1,4 +1,5 @@
 #include "app/JorDialog.h"
+#include "app/ProfileCommand.h"
 #include "app/Translation.h"
 #include "model/ProcessState.h"
 #include "profiles/SettingsStore.h"
@@ -43,6 +44,9 @@ int main(int argc, char **argv)
 {
     if (handleTelemetrySwitch(argc, argv))
         return 0;
+    const ProfileCommand::Request request = ProfileCommand::parse(argc, argv);
+    if (request.action != ProfileCommand::Action::None)
+        return ProfileCommand::run(request, argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

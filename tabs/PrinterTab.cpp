@@ -6,6 +6,8 @@
 #include "model/jOption.h"
 #include "printing/PrinterDiscovery.h"
 #include "printing/QueuePpd.h"
+#include "printing/TestPagePrinter.h"
+#include "profiles/ProfileHost.h"
 #include "profiles/SettingsStore.h"
 #include "ui/ComboBoxEx.h"
 
@@ -14,7 +16,9 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -110,6 +114,12 @@ void PrinterTab::createControls()
     rootWarning->hide();
     captionGrid->addWidget(installedCaption, 0, 0);
     captionGrid->addWidget(rootWarning, 0, 3);
+    testPageButton = new QPushButton(tr("Print Test Page"), this);
+    testPageButton->setAccessibleName(QStringLiteral("butPrintTestPage"));
+    testPageButton->setAutoDefault(false);
+    testPageButton->setEnabled(false);
+    connect(testPageButton, &QPushButton::clicked, this, &PrinterTab::printTestPage);
+    captionGrid->addWidget(testPageButton, 0, 4, Qt::AlignRight);
     layout->addLayout(captionGrid);
 
     optionsArea = new QScrollArea(this);
@@ -170,6 +180,7 @@ void PrinterTab::printerChanging()
 
     rootWarning->setText(tr("Root access is required to make changes to installable options"));
     installedCaption->setText(tr("Installed options"));
+    testPageButton->setText(tr("Print Test Page"));
 }
 
 void PrinterTab::finishStatusRefresh()
@@ -287,6 +298,7 @@ void PrinterTab::clearInstalledOptions()
     installedCaption->setEnabled(false);
     m_installedOptionsChanged = false;
     rootWarning->hide();
+    updateTestPageButton();
 }
 
 void PrinterTab::buildInstalledOptions()
@@ -439,4 +451,44 @@ void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_coll
 
     currentSettingsFile =
         currentModel ? SettingsStore::printerSettingsFilePath(name) : QString();
+    // Enabled again by the conflict pass that follows a selection.
+    testPageButton->setEnabled(false);
+}
+
+void PrinterTab::updateTestPageButton()
+{
+    testPageButton->setEnabled(currentModel && settingsValid && dynamic_cast<ProfileHost *>(dialog));
+}
+
+void PrinterTab::printTestPage()
+{
+    auto *host = dynamic_cast<ProfileHost *>(dialog);
+    if (!currentModel || !host)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TestPagePrinter::Result result =
+        TestPagePrinter::print(currentModel->printerName(), host->collectAllOptionValues());
+    QApplication::restoreOverrideCursor();
+
+    QString name = QStringLiteral("msgTestPageError");
+    QString title = tr("Error");
+    QString text;
+    switch (result.status) {
+    case TestPagePrinter::Status::Sent:
+        name = QStringLiteral("msgTestPageSent");
+        title = tr("Print Test Page");
+        text = tr("Test page sent as job %1.").arg(result.jobId);
+        break;
+    case TestPagePrinter::Status::Refused:
+        text = tr("The test page was not sent: the value of %1 contains a control character.").arg(result.detail);
+        break;
+    case TestPagePrinter::Status::Failed:
+        text = result.detail.isEmpty()
+            ? tr("The test page could not be sent: lp did not run or did not finish.")
+            : tr("The test page could not be sent.") + QLatin1Char('\n') + result.detail;
+        break;
+    }
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
+    box.setObjectName(name);
+    box.exec();
 }

@@ -11,6 +11,7 @@
 
 class QGridLayout;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QTableWidget;
 
@@ -45,10 +46,18 @@ public:
     void reloadPrinterTable();
     QTableWidget *table() const { return printerTable; }
     QLabel *rootWarningLabel() const { return rootWarning; }
+    QPushButton *testPageButtonPtr() const { return testPageButton; }
+    // "Print Test Page" is enabled while a printer is selected and no tab
+    // shows a conflict (settingsValid); the dialog calls this after every
+    // conflict pass.
+    void updateTestPageButton();
 
 public slots:
     void changePrinter(int row, int collumn, int prev_row, int prev_collumn);
     void checkForChanges(int value);
+    // Prints CUPS's test page on the selected queue with the values all
+    // tabs show now, and says what happened.
+    void printTestPage();
 
 private:
     std::unique_ptr<PrinterDiscovery::StatusRun> pendingStatus;
@@ -60,6 +69,7 @@ private:
     QTableWidget *printerTable = nullptr;
     QLabel *installedCaption = nullptr;
     QLabel *rootWarning = nullptr;
+    QPushButton *testPageButton = nullptr;
     QScrollArea *optionsArea = nullptr;
     QGridLayout *optionsGrid = nullptr;
     int optionRow = 0;

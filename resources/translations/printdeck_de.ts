@@ -696,6 +696,77 @@ Die Liste wird neu geladen.</translation>
         <source>Root access is required to make changes to installable options</source>
         <translation>Änderungen an installierbaren Optionen erfordern root-Rechte</translation>
     </message>
+    <message>
+        <source>Print Test Page</source>
+        <translation>Testseite drucken</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Test page sent as job %1.</source>
+        <translation>Testseite als Auftrag %1 gesendet.</translation>
+    </message>
+    <message>
+        <source>The test page was not sent: the value of %1 contains a control character.</source>
+        <translation>Die Testseite wurde nicht gesendet: Der Wert von %1 enthält ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The test page could not be sent: lp did not run or did not finish.</source>
+        <translation>Die Testseite konnte nicht gesendet werden: lp lief nicht oder endete nicht.</translation>
+    </message>
+    <message>
+        <source>The test page could not be sent.</source>
+        <translation>Die Testseite konnte nicht gesendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileCommand</name>
+    <message>
+        <source>%1 was given more than once.</source>
+        <translation>%1 wurde mehrfach angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 benötigt einen Wert.</translation>
+    </message>
+    <message>
+        <source>--list-profiles cannot be used with --apply-profile or --printer.</source>
+        <translation>--list-profiles kann nicht mit --apply-profile oder --printer verwendet werden.</translation>
+    </message>
+    <message>
+        <source>--apply-profile needs --printer QUEUE.</source>
+        <translation>--apply-profile benötigt --printer WARTESCHLANGE.</translation>
+    </message>
+    <message>
+        <source>--printer is only used with --apply-profile NAME.</source>
+        <translation>--printer wird nur mit --apply-profile NAME verwendet.</translation>
+    </message>
+    <message>
+        <source>Please do not run %1 as root.</source>
+        <translation>Bitte führen Sie %1 nicht als root aus.</translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation>Es gibt kein Profil namens „%1“.</translation>
+    </message>
+    <message>
+        <source>There is no Jorvane printer named &quot;%1&quot;.</source>
+        <translation>Es gibt keinen Jorvane-Drucker namens „%1“.</translation>
+    </message>
+    <message>
+        <source>The PPD of printer &quot;%1&quot; could not be read.</source>
+        <translation>Die PPD des Druckers „%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The settings could not be applied: printer &quot;%1&quot; does not exist or lpoptions failed.</source>
+        <translation>Die Einstellungen konnten nicht übernommen werden: Der Drucker „%1“ existiert nicht oder lpoptions ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The %1 tab shows a conflict.</source>
+        <translation>Die Registerkarte %1 zeigt einen Konflikt.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>

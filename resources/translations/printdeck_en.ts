@@ -695,6 +695,77 @@ Reloading list now.</source>
         <source>Root access is required to make changes to installable options</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Print Test Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test page sent as job %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test page was not sent: the value of %1 contains a control character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test page could not be sent: lp did not run or did not finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test page could not be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileCommand</name>
+    <message>
+        <source>%1 was given more than once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--list-profiles cannot be used with --apply-profile or --printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--apply-profile needs --printer QUEUE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--printer is only used with --apply-profile NAME.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please do not run %1 as root.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no Jorvane printer named &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PPD of printer &quot;%1&quot; could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be applied: printer &quot;%1&quot; does not exist or lpoptions failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 tab shows a conflict.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>

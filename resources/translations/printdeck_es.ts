@@ -696,6 +696,77 @@ Se está recargando la lista.</translation>
         <source>Root access is required to make changes to installable options</source>
         <translation>Se requiere acceso de root para cambiar las opciones instalables</translation>
     </message>
+    <message>
+        <source>Print Test Page</source>
+        <translation>Imprimir página de prueba</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Test page sent as job %1.</source>
+        <translation>Página de prueba enviada como trabajo %1.</translation>
+    </message>
+    <message>
+        <source>The test page was not sent: the value of %1 contains a control character.</source>
+        <translation>La página de prueba no se ha enviado: el valor de %1 contiene un carácter de control.</translation>
+    </message>
+    <message>
+        <source>The test page could not be sent: lp did not run or did not finish.</source>
+        <translation>No se ha podido enviar la página de prueba: lp no se ejecutó o no terminó.</translation>
+    </message>
+    <message>
+        <source>The test page could not be sent.</source>
+        <translation>No se ha podido enviar la página de prueba.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileCommand</name>
+    <message>
+        <source>%1 was given more than once.</source>
+        <translation>%1 se ha indicado más de una vez.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 necesita un valor.</translation>
+    </message>
+    <message>
+        <source>--list-profiles cannot be used with --apply-profile or --printer.</source>
+        <translation>--list-profiles no se puede usar con --apply-profile ni con --printer.</translation>
+    </message>
+    <message>
+        <source>--apply-profile needs --printer QUEUE.</source>
+        <translation>--apply-profile necesita --printer COLA.</translation>
+    </message>
+    <message>
+        <source>--printer is only used with --apply-profile NAME.</source>
+        <translation>--printer solo se usa con --apply-profile NOMBRE.</translation>
+    </message>
+    <message>
+        <source>Please do not run %1 as root.</source>
+        <translation>No ejecute %1 como root.</translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation>No existe ningún perfil llamado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>There is no Jorvane printer named &quot;%1&quot;.</source>
+        <translation>No existe ninguna impresora Jorvane llamada &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The PPD of printer &quot;%1&quot; could not be read.</source>
+        <translation>No se ha podido leer el PPD de la impresora &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The settings could not be applied: printer &quot;%1&quot; does not exist or lpoptions failed.</source>
+        <translation>No se ha podido aplicar la configuración: la impresora &quot;%1&quot; no existe o lpoptions ha fallado.</translation>
+    </message>
+    <message>
+        <source>The %1 tab shows a conflict.</source>
+        <translation>La pestaña %1 muestra un conflicto.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>

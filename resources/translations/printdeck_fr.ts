@@ -696,6 +696,77 @@ La liste est rechargée.</translation>
         <source>Root access is required to make changes to installable options</source>
         <translation>L&apos;accès root est requis pour modifier les options installables</translation>
     </message>
+    <message>
+        <source>Print Test Page</source>
+        <translation>Imprimer une page de test</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Test page sent as job %1.</source>
+        <translation>Page de test envoyée comme tâche %1.</translation>
+    </message>
+    <message>
+        <source>The test page was not sent: the value of %1 contains a control character.</source>
+        <translation>La page de test n&apos;a pas été envoyée : la valeur de %1 contient un caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>The test page could not be sent: lp did not run or did not finish.</source>
+        <translation>La page de test n&apos;a pas pu être envoyée : lp n&apos;a pas démarré ou ne s&apos;est pas terminé.</translation>
+    </message>
+    <message>
+        <source>The test page could not be sent.</source>
+        <translation>La page de test n&apos;a pas pu être envoyée.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileCommand</name>
+    <message>
+        <source>%1 was given more than once.</source>
+        <translation>%1 a été indiqué plusieurs fois.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 attend une valeur.</translation>
+    </message>
+    <message>
+        <source>--list-profiles cannot be used with --apply-profile or --printer.</source>
+        <translation>--list-profiles ne peut pas être utilisé avec --apply-profile ou --printer.</translation>
+    </message>
+    <message>
+        <source>--apply-profile needs --printer QUEUE.</source>
+        <translation>--apply-profile attend --printer FILE.</translation>
+    </message>
+    <message>
+        <source>--printer is only used with --apply-profile NAME.</source>
+        <translation>--printer ne s&apos;utilise qu&apos;avec --apply-profile NOM.</translation>
+    </message>
+    <message>
+        <source>Please do not run %1 as root.</source>
+        <translation>Veuillez ne pas exécuter %1 en tant que root.</translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation>Il n&apos;existe aucun profil nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>There is no Jorvane printer named &quot;%1&quot;.</source>
+        <translation>Il n&apos;existe aucune imprimante Jorvane nommée « %1 ».</translation>
+    </message>
+    <message>
+        <source>The PPD of printer &quot;%1&quot; could not be read.</source>
+        <translation>Le PPD de l&apos;imprimante « %1 » n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The settings could not be applied: printer &quot;%1&quot; does not exist or lpoptions failed.</source>
+        <translation>Les paramètres n&apos;ont pas pu être appliqués : l&apos;imprimante « %1 » n&apos;existe pas ou lpoptions a échoué.</translation>
+    </message>
+    <message>
+        <source>The %1 tab shows a conflict.</source>
+        <translation>L&apos;onglet %1 présente un conflit.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>

@@ -696,6 +696,77 @@ Ricaricamento dell&apos;elenco in corso.</translation>
         <source>Root access is required to make changes to installable options</source>
         <translation>Per modificare le opzioni installabili è necessario l&apos;accesso root</translation>
     </message>
+    <message>
+        <source>Print Test Page</source>
+        <translation>Stampa pagina di prova</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Test page sent as job %1.</source>
+        <translation>Pagina di prova inviata come lavoro %1.</translation>
+    </message>
+    <message>
+        <source>The test page was not sent: the value of %1 contains a control character.</source>
+        <translation>La pagina di prova non è stata inviata: il valore di %1 contiene un carattere di controllo.</translation>
+    </message>
+    <message>
+        <source>The test page could not be sent: lp did not run or did not finish.</source>
+        <translation>Impossibile inviare la pagina di prova: lp non è stato avviato o non è terminato.</translation>
+    </message>
+    <message>
+        <source>The test page could not be sent.</source>
+        <translation>Impossibile inviare la pagina di prova.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileCommand</name>
+    <message>
+        <source>%1 was given more than once.</source>
+        <translation>%1 è stato indicato più di una volta.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 richiede un valore.</translation>
+    </message>
+    <message>
+        <source>--list-profiles cannot be used with --apply-profile or --printer.</source>
+        <translation>--list-profiles non può essere usato con --apply-profile o --printer.</translation>
+    </message>
+    <message>
+        <source>--apply-profile needs --printer QUEUE.</source>
+        <translation>--apply-profile richiede --printer CODA.</translation>
+    </message>
+    <message>
+        <source>--printer is only used with --apply-profile NAME.</source>
+        <translation>--printer si usa solo con --apply-profile NOME.</translation>
+    </message>
+    <message>
+        <source>Please do not run %1 as root.</source>
+        <translation>Non eseguire %1 come root.</translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation>Non esiste alcun profilo denominato &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>There is no Jorvane printer named &quot;%1&quot;.</source>
+        <translation>Non esiste alcuna stampante Jorvane denominata &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The PPD of printer &quot;%1&quot; could not be read.</source>
+        <translation>Impossibile leggere il PPD della stampante &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The settings could not be applied: printer &quot;%1&quot; does not exist or lpoptions failed.</source>
+        <translation>Impossibile applicare le impostazioni: la stampante &quot;%1&quot; non esiste o lpoptions non è riuscito.</translation>
+    </message>
+    <message>
+        <source>The %1 tab shows a conflict.</source>
+        <translation>La scheda %1 mostra un conflitto.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>

@@ -696,6 +696,77 @@ A lista será recarregada agora.</translation>
         <source>Root access is required to make changes to installable options</source>
         <translation>É necessário acesso de root para alterar as opções instaláveis</translation>
     </message>
+    <message>
+        <source>Print Test Page</source>
+        <translation>Imprimir página de teste</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Test page sent as job %1.</source>
+        <translation>Página de teste enviada como trabalho %1.</translation>
+    </message>
+    <message>
+        <source>The test page was not sent: the value of %1 contains a control character.</source>
+        <translation>A página de teste não foi enviada: o valor de %1 contém um caractere de controle.</translation>
+    </message>
+    <message>
+        <source>The test page could not be sent: lp did not run or did not finish.</source>
+        <translation>Não foi possível enviar a página de teste: o lp não foi executado ou não terminou.</translation>
+    </message>
+    <message>
+        <source>The test page could not be sent.</source>
+        <translation>Não foi possível enviar a página de teste.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileCommand</name>
+    <message>
+        <source>%1 was given more than once.</source>
+        <translation>%1 foi informado mais de uma vez.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 precisa de um valor.</translation>
+    </message>
+    <message>
+        <source>--list-profiles cannot be used with --apply-profile or --printer.</source>
+        <translation>--list-profiles não pode ser usado com --apply-profile ou --printer.</translation>
+    </message>
+    <message>
+        <source>--apply-profile needs --printer QUEUE.</source>
+        <translation>--apply-profile precisa de --printer FILA.</translation>
+    </message>
+    <message>
+        <source>--printer is only used with --apply-profile NAME.</source>
+        <translation>--printer só é usado com --apply-profile NOME.</translation>
+    </message>
+    <message>
+        <source>Please do not run %1 as root.</source>
+        <translation>Não execute o %1 como root.</translation>
+    </message>
+    <message>
+        <source>There is no profile named &quot;%1&quot;.</source>
+        <translation>Não existe nenhum perfil chamado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>There is no Jorvane printer named &quot;%1&quot;.</source>
+        <translation>Não existe nenhuma impressora Jorvane chamada &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The PPD of printer &quot;%1&quot; could not be read.</source>
+        <translation>Não foi possível ler o PPD da impressora &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The settings could not be applied: printer &quot;%1&quot; does not exist or lpoptions failed.</source>
+        <translation>Não foi possível aplicar as configurações: a impressora &quot;%1&quot; não existe ou o lpoptions falhou.</translation>
+    </message>
+    <message>
+        <source>The %1 tab shows a conflict.</source>
+        <translation>A guia %1 mostra um conflito.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
