@@ -7,6 +7,31 @@
 JorTabBar::JorTabBar(QWidget *parent)
     : QTabBar(parent)
 {
+    // Captions are drawn whole; the tabs are made wide enough for them.
+    setElideMode(Qt::ElideNone);
+}
+
+QFont JorTabBar::captionFont()
+{
+    return QFont(QStringLiteral("Arial"), 12);
+}
+
+QSize JorTabBar::tabSizeHint(int index) const
+{
+    QSize hint = QTabBar::tabSizeHint(index);
+    // A disabled tab keeps its zero size: it is hidden.
+    if (!isTabEnabled(index) || hint.isEmpty())
+        return hint;
+    const QFontMetrics metrics(captionFont());
+    // The caption starts right of the icon (see paintEvent) and keeps a
+    // small margin on its right.
+    const int textWidth = iconSize().width() + 17 + metrics.horizontalAdvance(tabText(index)) + 8;
+    return hint.expandedTo(QSize(textWidth, metrics.height() + 12));
+}
+
+QSize JorTabBar::minimumTabSizeHint(int index) const
+{
+    return tabSizeHint(index);
 }
 
 void JorTabBar::paintEvent(QPaintEvent *)
@@ -16,7 +41,9 @@ void JorTabBar::paintEvent(QPaintEvent *)
         QStyleOptionTab option;
         initStyleOption(&option, index);
         const QIcon icon = option.icon;
-        const QString text = option.text;
+        // The caption as set: the style would elide it by the bar's own
+        // font, not the one it is drawn in.
+        const QString text = tabText(index);
         const QRect tabRect = option.rect;
         // The style draws the bare tab; caption and icon follow, upright.
         option.icon = QIcon();
@@ -29,7 +56,7 @@ void JorTabBar::paintEvent(QPaintEvent *)
         else if (index == currentIndex())
             textColor = Qt::white;
         painter.setPen(textColor);
-        painter.setFont(QFont(QStringLiteral("Arial"), 12));
+        painter.setFont(captionFont());
 
         const int iconWidth = option.iconSize.width();
         QRect textRect = tabRect.adjusted(iconWidth + 17, 3, 0, -3);
