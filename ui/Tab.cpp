@@ -5,6 +5,7 @@
 #include "model/ProcessState.h"
 #include "model/jOption.h"
 #include "profiles/SettingsStore.h"
+#include "ui/AccessibleControls.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/JorButtonGroup.h"
 #include "ui/JorCheckBoxButton.h"
@@ -135,6 +136,11 @@ QFrame *Tab::makeLine(QFrame::Shape shape, QFrame::Shadow shadow)
     line->setFrameShadow(shadow);
     line->setFocusPolicy(Qt::NoFocus);
     return line;
+}
+
+void Tab::describeControls()
+{
+    AccessibleControls::describe(this, optionControls, optionLabels);
 }
 
 bool Tab::hasAnyRegisteredOption() const
