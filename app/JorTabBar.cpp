@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionTab>
 
 JorTabBar::JorTabBar(QWidget *parent)
@@ -46,6 +47,10 @@ void JorTabBar::paintEvent(QPaintEvent *)
         const QString text = tabText(index);
         const QRect tabRect = option.rect;
         // The style draws the bare tab; caption and icon follow, upright.
+        // The style sheet's block is 180 pixels wide: a tab made wider for
+        // its caption gets its colour on the whole of its width first.
+        if (isTabEnabled(index))
+            painter.fillRect(tabRect, index == currentIndex() ? QColor(10, 155, 205) : QColor(169, 169, 169));
         option.icon = QIcon();
         option.text.clear();
         style()->drawControl(QStyle::CE_TabBarTab, &option, &painter, this);
@@ -64,6 +69,10 @@ void JorTabBar::paintEvent(QPaintEvent *)
         if (!isTabEnabled(index))
             continue;
         const QRect iconRect = textRect.adjusted(-(iconWidth + 10), 0, 0, 0);
-        icon.paint(&painter, iconRect, Qt::AlignLeft | Qt::AlignVCenter, QIcon::Normal, QIcon::On);
+        // At the bar's icon size: an icon that also has a larger picture
+        // (for scale 2) would otherwise fill the whole height of the tab.
+        const QRect iconBox = QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                                                  option.iconSize, iconRect);
+        icon.paint(&painter, iconBox, Qt::AlignLeft | Qt::AlignVCenter, QIcon::Normal, QIcon::On);
     }
 }

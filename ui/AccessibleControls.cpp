@@ -18,6 +18,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -182,10 +183,19 @@ void prepareButtonGroup(JorButtonGroup *group)
         const QString choice = button->accessibleName();
         describeWidget(button, title.isEmpty() ? choice : title + QLatin1Char(' ') + choice);
     }
-    // The group's own focus goes to its buttons: it is no stop of its own
-    // in the Tab chain.
-    if (group->count() > 0)
-        group->setFocusProxy(group->button(0));
+}
+
+// A group hands its focus to its checked button (else its first): Tab
+// enters the group there and leaves it for the next control, and the arrow
+// keys move between the buttons.
+void proxyGroupFocus(JorButtonGroup *group)
+{
+    QPushButton *target = group->count() > 0 ? group->button(0) : nullptr;
+    for (int i = 0; i < group->count(); ++i) {
+        if (group->button(i) && group->button(i)->isChecked())
+            target = group->button(i);
+    }
+    group->setFocusProxy(target);
 }
 
 void prepareCheckBoxButton(JorCheckBoxButton *checkButton)
@@ -194,10 +204,56 @@ void prepareCheckBoxButton(JorCheckBoxButton *checkButton)
     // frame shows; clicking the picture still toggles it.
     checkButton->picture()->setFocusPolicy(Qt::NoFocus);
     checkButton->box()->setFocusPolicy(Qt::StrongFocus);
-    checkButton->setFocusProxy(checkButton->box());
     const QString text = withoutMnemonic(checkButton->accessibleDescription()).simplified();
     describeWidget(checkButton->box(), text);
     describeWidget(checkButton->picture(), text);
+}
+
+// The focus stops of a control: the buttons of a group, the check box of a
+// check-box button, else the control itself when it takes Tab.
+void appendStops(QWidget *control, QList<QWidget *> &stops)
+{
+    // A group stands right before its buttons: it hands its focus on to
+    // them, and Tab must not meet it anywhere else.
+    if (auto *group = qobject_cast<JorButtonGroup *>(control)) {
+        stops.append(group);
+        for (int i = 0; i < group->count(); ++i) {
+            if (QPushButton *button = group->button(i))
+                stops.append(button);
+        }
+    } else if (auto *checkButton = qobject_cast<JorCheckBoxButton *>(control)) {
+        stops.append(checkButton->box());
+    } else if (control->focusPolicy() & Qt::TabFocus) {
+        stops.append(control);
+    }
+}
+
+// The controls of a layout in reading order: a grid row by row, other
+// layouts in their order; containers without a role of their own are
+// entered.
+void collectStops(QLayout *layout, QList<QWidget *> &stops)
+{
+    QList<QLayoutItem *> items;
+    for (int i = 0; i < layout->count(); ++i)
+        items.append(layout->itemAt(i));
+    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        std::stable_sort(items.begin(), items.end(), [grid](QLayoutItem *a, QLayoutItem *b) {
+            int ra, ca, rb, cb, span;
+            grid->getItemPosition(grid->indexOf(a), &ra, &ca, &span, &span);
+            grid->getItemPosition(grid->indexOf(b), &rb, &cb, &span, &span);
+            return ra != rb ? ra < rb : ca < cb;
+        });
+    }
+    for (QLayoutItem *item : qAsConst(items)) {
+        if (QWidget *widget = item->widget()) {
+            if (AccessibleControls::isControl(widget))
+                appendStops(widget, stops);
+            else if (widget->layout())
+                collectStops(widget->layout(), stops);
+        } else if (QLayout *sub = item->layout()) {
+            collectStops(sub, stops);
+        }
+    }
 }
 
 } // namespace
@@ -312,6 +368,22 @@ void AccessibleControls::describe(QWidget *page, const QHash<QString, QWidget *>
             taken.insert(beside);
         }
     }
+    // Tab goes through the controls in reading order. Controls join the
+    // focus chain when they get their parent, and a group's buttons when
+    // they are made anew on a reload: that order is no order to read in.
+    // A group's focus proxy would make it stand for its buttons in the
+    // ordering: it is set when the order is.
+    const QList<JorButtonGroup *> groups = page->findChildren<JorButtonGroup *>();
+    for (JorButtonGroup *group : groups)
+        group->setFocusProxy(nullptr);
+    if (page->layout()) {
+        QList<QWidget *> stops;
+        collectStops(page->layout(), stops);
+        for (int i = 1; i < stops.size(); ++i)
+            QWidget::setTabOrder(stops.at(i - 1), stops.at(i));
+    }
+    for (JorButtonGroup *group : groups)
+        proxyGroupFocus(group);
     // 5. A control without a caption says its own text.
     for (QWidget *control : qAsConst(pageControls)) {
         if (taken.contains(control))

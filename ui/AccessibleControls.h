@@ -16,7 +16,8 @@ class QWidget;
 //   picture button of a button group the group's title and the choice;
 // - picture buttons show where the focus is; a check-box button takes the
 //   focus on its check box, so that Space toggles it; a button group hands
-//   its focus to its buttons, which the arrow keys move between.
+//   its focus to its buttons, which the arrow keys move between;
+// - Tab goes through the controls in reading order of the page's layout.
 // Accessible names are never changed. A description set by the code that
 // built a control is kept; the ones set here follow the captions each time
 // describe() runs again (after the page was refilled).

@@ -97,7 +97,7 @@ QWidget *TestKeyboardAccess::focusTarget(QWidget *control)
     if (auto *checkButton = qobject_cast<JorCheckBoxButton *>(control))
         return checkButton->box();
     if (auto *group = qobject_cast<JorButtonGroup *>(control))
-        return group->button(0);
+        return group->button(qMax(0, group->checkedIndex()));
     return control;
 }
 
@@ -179,9 +179,8 @@ void TestKeyboardAccess::tabReachesEveryControl()
                 continue;
             QStringList names;
             for (QWidget *w : reached)
-                names << w->accessibleName() + QLatin1Char(':') + QString::fromLatin1(w->metaObject()->className());
-            names << (QApplication::focusWidget() ? QString::fromLatin1(QApplication::focusWidget()->metaObject()->className()) : QStringLiteral("none"));
-            QVERIFY2(reached.contains(target), qPrintable(tab->tabName() + QLatin1Char('/') + it.key() + QLatin1Char(' ') + names.join(',')));
+                names << w->accessibleName();
+            QVERIFY2(reached.contains(target), qPrintable(tab->tabName() + QLatin1Char('/') + it.key() + QLatin1Char(' ') + target->accessibleName() + QStringLiteral(" not in ") + names.join(QLatin1Char(','))));
         }
         // A check-box button is one stop: its check box.
         for (JorCheckBoxButton *button : tab->findChildren<JorCheckBoxButton *>())
@@ -196,7 +195,7 @@ void TestKeyboardAccess::spaceTogglesCheckBoxButtons()
     dialog->tabWidgetPtr()->setCurrentWidget(dialog->jobTabPtr());
     QVERIFY(email->isEnabled());
     const bool before = email->isChecked();
-    email->setFocus(Qt::TabFocusReason);
+    email->box()->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(email->box()->hasFocus());
     QSignalSpy toggled(email, QOverload<bool>::of(&JorCheckBoxButton::toggled));
     QTest::keyClick(email->box(), Qt::Key_Space);
