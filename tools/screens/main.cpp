@@ -2,8 +2,10 @@
 // one PPD and one language, into PNG files, so that the layout can be
 // looked at in every language without a print system or a display.
 //
-//   printdeck-screens [--lang CODE] PPD-FILE OUTPUT-DIR
+//   printdeck-screens [--dark] [--lang CODE] PPD-FILE OUTPUT-DIR
 //
+// --dark draws with the dark colours of a dark desktop theme, to see that
+// the panel stays readable there.
 // CODE is a locale name such as de_DE (default: the system locale); the
 // whole locale follows it, the catalogue as well as the texts the panel
 // picks by the system locale. Without QT_QPA_PLATFORM it draws offscreen,
@@ -27,6 +29,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QLocale>
+#include <QPalette>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -77,13 +80,30 @@ int main(int argc, char **argv)
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
     QStringList args = QCoreApplication::arguments().mid(1);
+    if (!args.isEmpty() && args.first() == QLatin1String("--dark")) {
+        args.removeFirst();
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 48));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(30, 30, 32));
+        dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Button, QColor(60, 60, 64));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(130, 130, 130));
+        dark.setColor(QPalette::Disabled, QPalette::Text, QColor(130, 130, 130));
+        dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(130, 130, 130));
+        QApplication::setPalette(dark);
+    }
     QString locale = Translation::systemLocaleName();
     if (args.size() >= 2 && args.first() == QLatin1String("--lang")) {
         locale = args.at(1);
         args = args.mid(2);
     }
     if (args.size() != 2) {
-        std::fputs("usage: printdeck-screens [--lang CODE] PPD-FILE OUTPUT-DIR\n", stderr);
+        std::fputs("usage: printdeck-screens [--dark] [--lang CODE] PPD-FILE OUTPUT-DIR\n", stderr);
         return 2;
     }
     QLocale::setDefault(QLocale(locale));
