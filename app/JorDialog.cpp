@@ -23,13 +23,22 @@
 #include "tabs/PublishingTab.h"
 #include "tabs/WatermarkTab.h"
 #include "ui/JorButtonGroup.h"
+#include "ui/TextFit.h"
 #include "ui/Tab.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
+#include <QStyle>
+#include <QWindow>
 
 #include <cstdlib>
 #include <unistd.h>
@@ -38,6 +47,10 @@ namespace {
 
 // Conflict passes that keep changing values stop after this many extra passes.
 const int kMaxExtraPasses = 10;
+
+// The dialog's size at normal fonts and scale 1; larger fonts or scales
+// make it as large as its content needs, up to the screen's free area.
+const QSize kNormalSize(800, 735);
 
 void makeButtonPassive(QPushButton *button)
 {
@@ -64,12 +77,10 @@ JorDialog::JorDialog(QWidget *parent, Start start)
         consent.exec();
     }
 
-    setFixedSize(800, 735);
+    setFixedSize(kNormalSize);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto *grid = new QGridLayout(this);
-    QPalette pal = palette();
-    pal.setBrush(QPalette::All, QPalette::Window, QBrush(QPixmap(QStringLiteral(":/icons/background"))));
-    setPalette(pal);
+    applyBackground();
     // Style sheets are set before the widgets they style exist: set on a
     // filled dialog or tab widget, a sheet polishes every widget under it
     // once more, which is most of the cost of opening the dialog.
@@ -146,7 +157,16 @@ JorDialog::JorDialog(QWidget *parent, Start start)
     makeButtonPassive(aboutButton);
     connect(aboutButton, &QPushButton::clicked, aboutDialog, &AboutDialog::exec);
 
-    grid->addWidget(tabWidget, 1, 1, 1, 8);
+    // The tab area scrolls when the screen cannot show all of it; the
+    // buttons below it stay in reach.
+    tabScroller = new QScrollArea(this);
+    tabScroller->setFrameShape(QFrame::NoFrame);
+    tabScroller->setWidgetResizable(true);
+    tabScroller->setFocusPolicy(Qt::NoFocus);
+    tabScroller->viewport()->setAutoFillBackground(false);
+    tabScroller->setWidget(tabWidget);
+    tabWidget->setAutoFillBackground(false);
+    grid->addWidget(tabScroller, 1, 1, 1, 8);
     grid->addWidget(saveAsButton, 2, 6, 1, 2, Qt::AlignRight);
     grid->addWidget(profilesButton, 2, 8, 1, 1);
     grid->addItem(new QSpacerItem(1, 50), 4, 1, 1, 3);
@@ -157,7 +177,13 @@ JorDialog::JorDialog(QWidget *parent, Start start)
     setWindowTitle(tr("Printdeck"));
 
     buttonBox->button(QDialogButtonBox::Ok)->clearFocus();
+    // The button box makes its first accept button the dialog's default
+    // button whenever it is shown, and the dialog keeps that button as the
+    // one every focus change returns the default to: it must never see
+    // that event.
+    buttonBox->installEventFilter(this);
     constraintPassDepth = 0;
+    fitToContent();
 }
 
 JorDialog::~JorDialog()
@@ -174,6 +200,7 @@ void JorDialog::addTab(Tab *tab)
     const int index = tabWidget->addTab(tab, tab->tabIcon(), tab->tabName());
     conflictIconShown.insert(tab, false);
     tabWidget->setTabAvailable(index, tab->isAvailable());
+    tab->describeControls();
 }
 
 void JorDialog::enableTabsByAvailability()
@@ -331,10 +358,122 @@ bool JorDialog::runConstraintPass()
 void JorDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The button box makes its accept button the default whenever it is
-    // shown; none of the three may be pressed by Return.
     for (QAbstractButton *button : buttonBox->buttons())
         makeButtonPassive(static_cast<QPushButton *>(button));
+    // Buttons on the tabs are pressed with Space or Return while they have
+    // the focus; none of them becomes the dialog's default button.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(false);
+    fitToContent();
+}
+
+bool JorDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == buttonBox && event->type() == QEvent::Show)
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void JorDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Return and Enter finish typing in a field or press the focused
+    // control; a key that no control took does nothing here. It never
+    // presses OK, Cancel or Apply.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A button of a tab that has the focus is pressed, as Space would.
+        auto *focused = qobject_cast<QPushButton *>(focusWidget());
+        if (focused && focused->isEnabled() && focused->isVisible() && !buttonBox->buttons().contains(focused))
+            focused->animateClick();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void JorDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    applyBackground();
+}
+
+void JorDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitToContent();
+}
+
+void JorDialog::applyBackground()
+{
+    const QSize forSize = size().expandedTo(QSize(1, 1));
+    if (forSize == backgroundSize)
+        return;
+    backgroundSize = forSize;
+    QPalette pal = palette();
+    if (JorTabWidget::isDarkPalette(pal)) {
+        // The light picture would leave the light text of a dark theme
+        // unreadable: the theme's own window colour stays.
+        pal.setBrush(QPalette::All, QPalette::Window, QApplication::palette(this).brush(QPalette::Window));
+    } else {
+        QPixmap background(QStringLiteral(":/icons/background"));
+        // Used at its own size; a dialog made larger by its fonts gets it
+        // stretched instead of repeated.
+        if (background.width() < width() || background.height() < height())
+            background = background.scaled(size().expandedTo(background.size()), Qt::IgnoreAspectRatio,
+                                           Qt::SmoothTransformation);
+        pal.setBrush(QPalette::All, QPalette::Window, QBrush(background));
+    }
+    setPalette(pal);
+}
+
+void JorDialog::fitToContent()
+{
+    if (!tabScroller)
+        return;
+    TextFit::widenFixedControls(this);
+    // Style sheets and fonts count only once the widgets are polished.
+    ensurePolished();
+    // The tab area holds the largest page; with a larger font at the size
+    // the pages ask for, so that no field is squeezed below its text. It
+    // never shrinks while the dialog lives: no page moves the window or
+    // the pane when it is shown or refilled.
+    const bool larger = TextFit::fontIsLarger();
+    QSize tabArea = tabWidget->minimumSizeHint();
+    if (larger)
+        tabArea = tabArea.expandedTo(tabWidget->sizeHint());
+    tabArea = tabArea.expandedTo(tabWidget->minimumSize());
+    tabWidget->setMinimumSize(tabArea);
+    tabScroller->setMinimumSize(tabArea);
+    layout()->invalidate();
+    const QSize needed = layout()->totalMinimumSize();
+    // 800 x 735 at the normal font; a larger font takes what it needs.
+    QSize wanted = larger ? needed.expandedTo(kNormalSize) : kNormalSize;
+    // The offscreen platform's screen is made up (800 x 600): it sets no
+    // bound, so that headless runs and screenshots show the whole panel.
+    QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (screen && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QSize frame = frameGeometry().size() - geometry().size();
+        if (!isVisible() || frame.isEmpty())
+            frame = QSize(8, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+        wanted = wanted.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    // What the window cannot give comes off the tab area, which scrolls.
+    const QSize deficit = (needed - wanted).expandedTo(QSize(0, 0));
+    tabScroller->setMinimumSize((tabArea - deficit).expandedTo(QSize(0, 0)));
+    if (wanted != size() || minimumSize() != maximumSize())
+        setFixedSize(wanted);
+    if (isVisible()) {
+        // Kept on the screen when it grew.
+        const QRect free = screen ? screen->availableGeometry() : QRect();
+        QRect frameRect = frameGeometry();
+        if (free.isValid() && !free.contains(frameRect)) {
+            frameRect.moveRight(qMin(frameRect.right(), free.right()));
+            frameRect.moveBottom(qMin(frameRect.bottom(), free.bottom()));
+            frameRect.moveLeft(qMax(frameRect.left(), free.left()));
+            frameRect.moveTop(qMax(frameRect.top(), free.top()));
+            move(frameRect.topLeft());
+        }
+    }
 }
 
 void JorDialog::installableOptionsWritten()
@@ -464,6 +603,7 @@ void JorDialog::printerChanged(int row, int collumn, int previousRow, int previo
     buttonBox->button(QDialogButtonBox::Apply)->setEnabled(settingsValid);
     if (printerTab)
         printerTab->finishStatusRefresh();
+    fitToContent();
 }
 
 void JorDialog::switchTabsToPrinter()
@@ -497,6 +637,7 @@ void JorDialog::profileChanged()
         } else {
             tab->tabDisabled();
         }
+        tab->describeControls();
     }
 }
 

@@ -21,6 +21,7 @@ class ProfileSaveDialog;
 class PublishingTab;
 class QDialogButtonBox;
 class QPushButton;
+class QScrollArea;
 class Tab;
 class WatermarkTab;
 
@@ -102,9 +103,18 @@ public slots:
     // one the model holds ("Class: KEY: shown X, marked Y"); Apply stops on
     // one when Tab::shownChoiceCheckEnabled().
     QStringList shownChoiceMismatches() const;
+    // Makes the dialog as large as its content needs at the current fonts
+    // and scale (800 x 735 at least), but no larger than the screen's free
+    // area; the tab area scrolls when it does not fit.
+    void fitToContent();
+    QScrollArea *tabScrollArea() const { return tabScroller; }
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // One conflict pass over all tabs; true when a tab changed a value.
@@ -120,12 +130,18 @@ private:
     // Clears the selection of a printer that is gone and says so.
     void dropLostSelection();
     void enableTabsByAvailability();
+    // The window brush: the background picture, or the theme's window
+    // colour with a dark palette.
+    void applyBackground();
 
     QPushButton *saveAsButton = nullptr;
     QPushButton *profilesButton = nullptr;
     ProfileDialog *profileDialog = nullptr;
     ProfileSaveDialog *profileSaveDialog = nullptr;
     JorTabWidget *tabWidget = nullptr;
+    QScrollArea *tabScroller = nullptr;
+    // The dialog size the window brush was made for.
+    QSize backgroundSize;
     QDialogButtonBox *buttonBox = nullptr;
     QPushButton *helpButton = nullptr;
     QPushButton *aboutButton = nullptr;

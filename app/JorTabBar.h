@@ -8,6 +8,13 @@ class JorTabBar : public QTabBar {
 public:
     explicit JorTabBar(QWidget *parent = nullptr);
 
+    // The font of the tab captions.
+    static QFont captionFont();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // At least the style sheet's 180 x 49; wider and taller when a larger
+    // font needs it, so that no caption is cut.
+    QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override;
 };

@@ -2,6 +2,7 @@
 
 #include "app/JorTabBar.h"
 
+#include <QApplication>
 #include <QPainter>
 
 const char *const JorTabWidget::tabBarStyleSheet =
@@ -41,10 +42,22 @@ void JorTabWidget::applyLook()
     setIconSize(QSize(30, 30));
     tabBar()->setIconSize(QSize(28, 28));
     QPalette pal = palette();
-    pal.setBrush(QPalette::All, QPalette::Window, QColor(245, 245, 245, 229));
+    // A light veil over the dialog's picture; with a dark theme a dark one,
+    // so that the theme's light text stays readable on the pages.
+    QColor veil(245, 245, 245, 229);
+    if (isDarkPalette(pal)) {
+        veil = QApplication::palette(this).color(QPalette::Window);
+        veil.setAlpha(229);
+    }
+    pal.setBrush(QPalette::All, QPalette::Window, veil);
     setPalette(pal);
     tabBar()->setStyleSheet(QString::fromLatin1(tabBarStyleSheet));
     setStyleSheet(QString::fromLatin1(tabWidgetStyleSheet));
+}
+
+bool JorTabWidget::isDarkPalette(const QPalette &palette)
+{
+    return palette.color(QPalette::WindowText).lightness() > 128;
 }
 
 void JorTabWidget::paintEvent(QPaintEvent *event)

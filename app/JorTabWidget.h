@@ -19,6 +19,9 @@ public:
     // Palette, icon sizes and the two style sheets of the tab column.
     void applyLook();
 
+    // Whether the palette is that of a dark theme (light text).
+    static bool isDarkPalette(const QPalette &palette);
+
     static const char *const tabBarStyleSheet;
     static const char *const tabWidgetStyleSheet;
 

@@ -5,6 +5,7 @@
 #include "model/ProcessState.h"
 #include "model/jOption.h"
 #include "profiles/SettingsStore.h"
+#include "ui/AccessibleControls.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/JorButtonGroup.h"
 #include "ui/JorCheckBoxButton.h"
@@ -376,6 +377,11 @@ bool Tab::shownChoiceCheckEnabled()
 void Tab::setShownChoiceCheck(bool on)
 {
     shownChoiceCheck = on;
+}
+
+void Tab::describeControls()
+{
+    AccessibleControls::describe(this, optionControls, optionLabels);
 }
 
 bool Tab::hasAnyRegisteredOption() const

@@ -114,6 +114,10 @@ public:
     void addConflictMark(QWidget *control, QWidget *markWidget);
     void removeConflictMark(QWidget *control);
     void setConstraintsShown(bool shown) { constraintsShown = shown; }
+    // Captions become buddies of their controls and every control gets an
+    // accessible description (see AccessibleControls); run again after the
+    // tab was refilled.
+    void describeControls();
     // The control -> mark widget entries the next showConstraintMarks() shows.
     const QHash<QWidget *, QWidget *> &conflictMarks() const { return *conflictTable; }
     const QList<JorCheckBoxButton *> &checkBoxButtonList() const { return checkBoxButtons; }

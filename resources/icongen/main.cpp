@@ -732,6 +732,20 @@ QImage pictogram(const QString &name, int w, int h, bool *ok)
     return img;
 }
 
+QImage drawIcon(const QString &name, int w, int h, bool *ok)
+{
+    *ok = true;
+    if (name.startsWith(QLatin1String("error")))
+        return errorIcon(name, w, h);
+    if (name == QLatin1String("background"))
+        return windowBackground(w, h);
+    if (name.startsWith(QLatin1String("about-background")))
+        return aboutBackground(name, w, h);
+    if (name == QLatin1String("logo"))
+        return logoImage(w, h);
+    return pictogram(name, w, h, ok);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -769,30 +783,28 @@ int main(int argc, char **argv)
         const QString name = fields[0];
         const int w = fields[1].toInt();
         const int h = fields[2].toInt();
-        bool ok = true;
-        QImage img;
-        if (name.startsWith(QLatin1String("error")))
-            img = errorIcon(name, w, h);
-        else if (name == QLatin1String("background"))
-            img = windowBackground(w, h);
-        else if (name.startsWith(QLatin1String("about-background")))
-            img = aboutBackground(name, w, h);
-        else if (name == QLatin1String("logo"))
-            img = logoImage(w, h);
-        else
-            img = pictogram(name, w, h, &ok);
-        if (!ok) {
-            fprintf(stderr, "printdeck-icongen: no picture for %s\n", qPrintable(name));
-            ++failures;
-            continue;
+        // Every icon is drawn at its size and, for screens of scale 2, at
+        // twice its size as "NAME@2x" (found by QIcon and rich text next
+        // to NAME). The window and About backgrounds are pictures used at
+        // their own size only.
+        const bool twice = name != QLatin1String("background") && !name.startsWith(QLatin1String("about-background"));
+        for (int scale = 1; scale <= (twice ? 2 : 1); ++scale) {
+            bool ok = true;
+            const QImage img = drawIcon(name, w * scale, h * scale, &ok);
+            if (!ok) {
+                fprintf(stderr, "printdeck-icongen: no picture for %s\n", qPrintable(name));
+                ++failures;
+                break;
+            }
+            const QString alias = scale == 1 ? name : name + QStringLiteral("@2x");
+            const QString file = alias + QStringLiteral(".png");
+            if (!img.save(out.filePath(file), "PNG")) {
+                fprintf(stderr, "printdeck-icongen: cannot write %s\n", qPrintable(file));
+                ++failures;
+                break;
+            }
+            qrcOut << "  <file alias=\"" << alias << "\">" << file << "</file>\n";
         }
-        const QString file = name + QStringLiteral(".png");
-        if (!img.save(out.filePath(file), "PNG")) {
-            fprintf(stderr, "printdeck-icongen: cannot write %s\n", qPrintable(file));
-            ++failures;
-            continue;
-        }
-        qrcOut << "  <file alias=\"" << name << "\">" << file << "</file>\n";
     }
     qrcOut << "</qresource>\n</RCC>\n";
     qrcOut.flush();

@@ -710,11 +710,11 @@ La liste est rechargée.</translation>
     </message>
     <message>
         <source>The test page was not sent: the value of %1 contains a control character.</source>
-        <translation>La page de test n&apos;a pas été envoyée : la valeur de %1 contient un caractère de contrôle.</translation>
+        <translation>La page de test n&apos;a pas été envoyée&#xa0;: la valeur de %1 contient un caractère de contrôle.</translation>
     </message>
     <message>
         <source>The test page could not be sent: lp did not run or did not finish.</source>
-        <translation>La page de test n&apos;a pas pu être envoyée : lp n&apos;a pas démarré ou ne s&apos;est pas terminé.</translation>
+        <translation>La page de test n&apos;a pas pu être envoyée&#xa0;: lp n&apos;a pas démarré ou ne s&apos;est pas terminé.</translation>
     </message>
     <message>
         <source>The test page could not be sent.</source>
@@ -749,19 +749,19 @@ La liste est rechargée.</translation>
     </message>
     <message>
         <source>There is no profile named &quot;%1&quot;.</source>
-        <translation>Il n&apos;existe aucun profil nommé « %1 ».</translation>
+        <translation>Il n&apos;existe aucun profil nommé «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>There is no Jorvane printer named &quot;%1&quot;.</source>
-        <translation>Il n&apos;existe aucune imprimante Jorvane nommée « %1 ».</translation>
+        <translation>Il n&apos;existe aucune imprimante Jorvane nommée «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The PPD of printer &quot;%1&quot; could not be read.</source>
-        <translation>Le PPD de l&apos;imprimante « %1 » n&apos;a pas pu être lu.</translation>
+        <translation>Le PPD de l&apos;imprimante «&#xa0;%1&#xa0;» n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>The settings could not be applied: printer &quot;%1&quot; does not exist or lpoptions failed.</source>
-        <translation>Les paramètres n&apos;ont pas pu être appliqués : l&apos;imprimante « %1 » n&apos;existe pas ou lpoptions a échoué.</translation>
+        <translation>Les paramètres n&apos;ont pas pu être appliqués&#xa0;: l&apos;imprimante «&#xa0;%1&#xa0;» n&apos;existe pas ou lpoptions a échoué.</translation>
     </message>
     <message>
         <source>The %1 tab shows a conflict.</source>

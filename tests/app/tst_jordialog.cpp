@@ -13,6 +13,7 @@
 #include "profiles/SettingsStore.h"
 #include "ui/Tab.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QPushButton>
@@ -71,6 +72,7 @@ private slots:
     void cancelWithoutPrinterTouchesNoFile();
     void helpPageFollowsCurrentTab();
     void tabColumnLook();
+    void darkPaletteKeepsTextReadable();
 
 private:
     QPushButton *button(QDialogButtonBox::StandardButton which) const
@@ -372,6 +374,33 @@ void TestJorDialog::tabColumnLook()
     QCOMPARE(bar->tabRect(indexOf(last)).top(), firstRect.bottom() + 1);
 }
 
+void TestJorDialog::darkPaletteKeepsTextReadable()
+{
+    // A dark desktop theme: light text on dark windows.
+    const QPalette saved = QApplication::palette();
+    QPalette dark(QColor(60, 60, 64), QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    dialog.reset(new JorDialog);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QImage shot = dialog->grab().toImage();
+    JorTabWidget *tabs = dialog->tabWidgetPtr();
+    // The pane behind the pages and the window around them are dark, so
+    // that the theme's light captions stay readable on them; the tab
+    // column keeps its grey with black captions.
+    const QPoint paneBottom = tabs->mapTo(dialog.get(), QPoint(tabs->width() - 10, tabs->height() - 6));
+    const QPoint windowBottom(dialog->width() / 2, dialog->height() - 3);
+    for (const QPoint &point : {paneBottom, windowBottom})
+        QVERIFY2(shot.pixelColor(point).lightness() < 100,
+                 qPrintable(shot.pixelColor(point).name() + QStringLiteral(" at %1,%2").arg(point.x()).arg(point.y())));
+    const QPoint column = tabs->mapTo(dialog.get(), QPoint(5, tabs->height() - 3));
+    QCOMPARE(shot.pixelColor(column), QColor(169, 169, 169));
+    dialog.reset();
+    QApplication::setPalette(saved);
+}
 
 QTEST_MAIN(TestJorDialog)
 #include "tst_jordialog.moc"

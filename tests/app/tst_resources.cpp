@@ -40,6 +40,13 @@ void TestResources::iconsResolveAtTheirSize()
         QImage image(path);
         QVERIFY2(!image.isNull(), qPrintable(path));
         QCOMPARE(image.size(), QSize(fields[1].toInt(), fields[2].toInt()));
+        // Drawn for scale 2 as well, where QIcon looks for it; the two
+        // backgrounds are pictures of one size.
+        const QImage twice(path + QStringLiteral("@2x"));
+        if (fields[0] == QLatin1String("background") || fields[0].startsWith(QLatin1String("about-background")))
+            QVERIFY2(twice.isNull(), qPrintable(path));
+        else
+            QCOMPARE(twice.size(), image.size() * 2);
         names.insert(fields[0]);
         ++count;
     }
