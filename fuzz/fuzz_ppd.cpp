@@ -1,6 +1,7 @@
 // PPD text -> libcups -> option model, with every choice of every option
 // marked once: the model's reading of options, defaults and rules and the
 // constraint engine's marking on any PPD libcups accepts.
+#include "MemoryPpd.h"
 #include "model/CupsPpd.h"
 #include "model/OptionChoice.h"
 #include "model/OptionModel.h"
@@ -12,33 +13,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-namespace {
-
-// libcups reads a PPD from a file descriptor: the bytes go to an
-// anonymous memory file.
-ppd_file_t *openPpd(const uint8_t *data, size_t size)
-{
-    const int fd = memfd_create("ppd", 0);
-    if (fd < 0)
-        abort();
-    for (size_t done = 0; done < size;) {
-        const ssize_t n = write(fd, data + done, size - done);
-        if (n <= 0)
-            abort();
-        done += size_t(n);
-    }
-    lseek(fd, 0, SEEK_SET);
-    cups_file_t *file = cupsFileOpenFd(fd, "r");
-    if (!file) {
-        close(fd);
-        return nullptr;
-    }
-    ppd_file_t *ppd = ppdOpen2(file);
-    cupsFileClose(file);
-    return ppd;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

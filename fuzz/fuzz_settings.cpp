@@ -2,6 +2,7 @@
 // store's readers (stored values, repeated values, profile keys) and the
 // rewriter of recorded PPD defaults, with a selected printer whose PPD
 // has defaults so that recorded defaults are compared.
+#include "MemoryPpd.h"
 #include "model/CupsPpd.h"
 #include "model/OptionModel.h"
 #include "model/ProcessState.h"
@@ -33,29 +34,6 @@ const char kPpd[] =
     "*Duplex None/Off: \"\"\n*Duplex DuplexNoTumble/Long edge: \"\"\n*CloseUI: *Duplex\n"
     "*CloseGroup: General\n";
 
-// libcups reads a PPD from a file descriptor: the bytes go to an
-// anonymous memory file.
-ppd_file_t *openPpd(const uint8_t *data, size_t size)
-{
-    const int fd = memfd_create("ppd", 0);
-    if (fd < 0)
-        abort();
-    for (size_t done = 0; done < size;) {
-        const ssize_t n = write(fd, data + done, size - done);
-        if (n <= 0)
-            abort();
-        done += size_t(n);
-    }
-    lseek(fd, 0, SEEK_SET);
-    cups_file_t *file = cupsFileOpenFd(fd, "r");
-    if (!file) {
-        close(fd);
-        return nullptr;
-    }
-    ppd_file_t *ppd = ppdOpen2(file);
-    cupsFileClose(file);
-    return ppd;
-}
 
 QTemporaryDir *g_dir = nullptr;
 QString g_path;

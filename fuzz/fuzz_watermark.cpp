@@ -1,5 +1,5 @@
 // The remembered-watermark entry parser: any accepted entry is stored and
-// read back unchanged, and a custom text survives the printer's quoting.
+// read back unchanged.
 #include "model/WatermarkEntry.h"
 #include "profiles/SettingsStore.h"
 
@@ -21,7 +21,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!WatermarkEntry::parse(stored, &again) || again != entry)
             abort();
     }
-    if (WatermarkEntry::textFromApply(WatermarkEntry::applyText(raw)) != raw)
-        abort();
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "printing/LpoptionsWriter.h"
+#include "printing/OptionTextCheck.h"
 
 #include "printing/AppSettingsReset.h"
 #include "printing/InstallableOptionsTab.h"
@@ -44,15 +45,6 @@ QString optionArgument(const QString &key, const QString &value)
     quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     quoted.replace(QLatin1Char('"'), QLatin1String("\\\""));
     return key + QLatin1String("=\"") + quoted + QLatin1Char('"');
-}
-
-bool hasControlCharacter(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control)
-            return true;
-    }
-    return false;
 }
 
 // Runs the child in a process group of its own, so that a hung lpoptions
@@ -122,11 +114,11 @@ QString LpoptionsWriter::keyWithControlCharacter(const OptionValueMap &map)
     QStringList keys = map.uniqueKeys();
     std::sort(keys.begin(), keys.end());
     for (const QString &key : qAsConst(keys)) {
-        if (hasControlCharacter(key))
+        if (OptionTextCheck::hasControlCharacter(key))
             return key;
         const QStringList values = map.values(key);
         for (const QString &value : values) {
-            if (hasControlCharacter(value))
+            if (OptionTextCheck::hasControlCharacter(value))
                 return key;
         }
     }
