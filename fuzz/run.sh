@@ -30,7 +30,8 @@ fi
 [ ${#targets[@]} -gt 0 ] || { echo "run.sh: no fuzz_* executable in $bin" >&2; exit 1; }
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
-export LSAN_OPTIONS=suppressions=$here/../tests/lsan.supp:print_suppressions=0
+# The sanitizer reads a path with blanks only when it is quoted.
+export LSAN_OPTIONS="suppressions='$here/../tests/lsan.supp':print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 
