@@ -4,6 +4,7 @@
 // buttons toggle with Space, button groups move with the arrow keys and
 // show the focus on their pictures; the accessible names stay those the
 // other programs look for.
+#include "FixturePrinter.h"
 #include "support/TestUserDir.h"
 #include "support/WidgetLookup.h"
 
@@ -66,18 +67,7 @@ void TestKeyboardAccess::init()
     QVERIFY(SettingsStore::writeConsent(true));
     knownPrinters.clear();
     dialog.reset(new JorDialog);
-    ppd_file_t *ppd = ppdOpenFile(PRINTDECK_FIXTURES_DIR "/jorvane-color-finisher.ppd");
-    QVERIFY(ppd);
-    auto *model = new OptionModel;
-    model->loadFromPpd(ppd);
-    ppdClose(ppd);
-    model->setPrinterName(QStringLiteral("keyboard"));
-    setCurrentModel(model);
-    currentSettingsFile = userDir->filePath(QStringLiteral("keyboard.cfg"));
-    QFile settings(currentSettingsFile);
-    QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.close();
-    dialog->printerChanged(0, 0, -1, 0);
+    QVERIFY(selectFixturePrinter(*dialog, *userDir, "jorvane-color-finisher.ppd", QStringLiteral("keyboard")));
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     dialog->activateWindow();

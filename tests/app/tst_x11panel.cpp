@@ -5,6 +5,7 @@
 // reach. The suite runs once at scale 1 and once with QT_SCALE_FACTOR=1.5,
 // where the screen is too small for the panel and the tab area scrolls.
 #include "MessageCatcher.h"
+#include "FixturePrinter.h"
 #include "support/TestUserDir.h"
 #include "support/WidgetLookup.h"
 
@@ -79,19 +80,7 @@ void TestX11Panel::init()
     knownPrinters.clear();
     dialog.reset(new JorDialog);
 
-    ppd_file_t *ppd = ppdOpenFile(PRINTDECK_FIXTURES_DIR "/jorvane-color-finisher.ppd");
-    QVERIFY(ppd);
-    auto *model = new OptionModel;
-    model->loadFromPpd(ppd);
-    ppdClose(ppd);
-    model->setPrinterName(QStringLiteral("x11queue"));
-    setCurrentModel(model);
-    // A settings file of its own: the selection writes nothing to CUPS.
-    currentSettingsFile = userDir->filePath(QStringLiteral("x11queue.cfg"));
-    QFile settings(currentSettingsFile);
-    QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.close();
-    dialog->printerChanged(0, 0, -1, 0);
+    QVERIFY(selectFixturePrinter(*dialog, *userDir, "jorvane-color-finisher.ppd", QStringLiteral("x11queue")));
 }
 
 void TestX11Panel::cleanup()
