@@ -576,6 +576,7 @@ void JorDialog::printerChanged(int row, int collumn, int previousRow, int previo
     Q_UNUSED(previousColumn);
     if (row == previousRow)
         return;
+    const SettingsStore::ReadBatch readOnce;
     saveAsButton->setEnabled(false);
     profilesButton->setEnabled(false);
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
@@ -624,6 +625,7 @@ void JorDialog::profileChanged()
 {
     if (!currentModel)
         return;
+    const SettingsStore::ReadBatch readOnce;
     currentModel->unmarkAll();
     for (Tab *tab : qAsConst(tabs)) {
         const bool enabled = tabWidget->isTabEnabled(tabWidget->indexOf(tab));

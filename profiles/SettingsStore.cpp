@@ -16,6 +16,21 @@
 
 namespace {
 
+// The entries of the file that stored values are read from, kept while a
+// ReadBatch is open. Loading the tabs asks for one value per option: the
+// file is read (and its directory walked) once, and the entries are used
+// while the file at the path is still the one that was read: the same
+// device, inode, size, modification and change times.
+struct StoredEntries {
+    QString path;
+    struct stat identity {};
+    QVector<QPair<QString, QString>> entries; // key, value, in file order
+    bool filled = false;
+};
+
+StoredEntries storedEntries;
+int readBatchDepth = 0;
+
 // Walks the per-user directory (see DirectoryTrustWalk); a writer's walk
 // also tightens the directory itself to the user and the filter account.
 bool prepareUserDirectory(DirectoryTrustWalk::Mode mode)
@@ -72,6 +87,7 @@ bool mayWrite(const QString &path)
 // Replaces the file at path with data, readable as kind says.
 bool writeFile(const QString &path, const QByteArray &data, UserFileAccess::Kind kind)
 {
+    storedEntries = StoredEntries();
     struct stat st;
     const unsigned previousMode =
         (lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)) ? st.st_mode : 0;
@@ -99,7 +115,58 @@ bool scanLines(const QString &path, Visit visit)
     return true;
 }
 
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
+           && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec
+           && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// The entries of the file at path, read anew unless a batch is open and
+// holds them for the unchanged file. Null when the file may not or cannot
+// be read.
+const StoredEntries *entriesOf(const QString &path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat now;
+    if (readBatchDepth > 0 && storedEntries.filled && storedEntries.path == path
+        && stat(encoded.constData(), &now) == 0 && sameFile(now, storedEntries.identity))
+        return &storedEntries;
+
+    storedEntries = StoredEntries();
+    if (!mayRead(path))
+        return nullptr;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    struct stat opened;
+    const bool known = fstat(file.handle(), &opened) == 0 && S_ISREG(opened.st_mode);
+    SettingsFileReader reader(&file);
+    SettingsFileReader::Line line;
+    while (reader.next(&line))
+        storedEntries.entries.append(qMakePair(line.key, line.value));
+    storedEntries.path = path;
+    storedEntries.identity = opened;
+    // Only a regular file read whole under an open batch is kept.
+    storedEntries.filled = known && readBatchDepth > 0 && file.atEnd();
+    return &storedEntries;
+}
+
 } // namespace
+
+SettingsStore::ReadBatch::ReadBatch()
+{
+    ++readBatchDepth;
+}
+
+SettingsStore::ReadBatch::~ReadBatch()
+{
+    if (--readBatchDepth == 0)
+        storedEntries = StoredEntries();
+}
 
 bool SettingsStore::makeUserDirectory()
 {
@@ -242,24 +309,26 @@ QString SettingsStore::storedValueFor(const QString &key, const QString &raw)
 
 QString SettingsStore::readStoredValue(const QString &key)
 {
-    QString result;
-    scanLines(currentSettingsFile, [&](const SettingsFileReader::Line &line) {
-        if (line.key != key)
-            return true;
-        result = storedValueFor(key, line.value);
-        return false;
-    });
-    return result;
+    const StoredEntries *stored = entriesOf(currentSettingsFile);
+    if (!stored)
+        return QString();
+    for (const auto &entry : stored->entries) {
+        if (entry.first == key)
+            return storedValueFor(key, entry.second);
+    }
+    return QString();
 }
 
 QStringList SettingsStore::readStoredValues(const QString &key)
 {
     QStringList values;
-    scanLines(currentSettingsFile, [&](const SettingsFileReader::Line &line) {
-        if (line.key == key)
-            values.append(line.value);
-        return true;
-    });
+    const StoredEntries *stored = entriesOf(currentSettingsFile);
+    if (!stored)
+        return values;
+    for (const auto &entry : stored->entries) {
+        if (entry.first == key)
+            values.append(entry.second);
+    }
     return values;
 }
 

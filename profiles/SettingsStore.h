@@ -23,6 +23,18 @@
 // rest of a longer line is skipped.
 class SettingsStore {
 public:
+    // While a ReadBatch lives, readStoredValue and readStoredValues read
+    // the current settings file once and answer from what they read for as
+    // long as the file is unchanged (a write or any change of the file
+    // reads it again); without one, every call reads the file.
+    class ReadBatch {
+    public:
+        ReadBatch();
+        ~ReadBatch();
+        ReadBatch(const ReadBatch &) = delete;
+        ReadBatch &operator=(const ReadBatch &) = delete;
+    };
+
     // Creates the per-user directory level by level (mode 0775), with the
     // checks above.
     static bool makeUserDirectory();

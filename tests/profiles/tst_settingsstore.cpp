@@ -15,6 +15,7 @@
 #include <sys/acl.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <csignal>
 #include <memory>
 #include <pwd.h>
@@ -158,6 +159,7 @@ private slots:
     void duplicateKeyWrittenTwiceExtraFirst();
     void storedValue_data();
     void storedValue();
+    void batchFollowsTheFile();
     void backslashes_data();
     void backslashes();
     void longLines_data();
@@ -328,6 +330,52 @@ void tst_SettingsStore::storedValue()
     const QString value = SettingsStore::readStoredValue(key);
     QCOMPARE(value, expected);
     QCOMPARE(value.isNull(), expected.isNull());
+    // A batch reads the file once and answers the same, every time.
+    const SettingsStore::ReadBatch batch;
+    for (int i = 0; i < 2; ++i) {
+        const QString batched = SettingsStore::readStoredValue(key);
+        QCOMPARE(batched, expected);
+        QCOMPARE(batched.isNull(), expected.isNull());
+    }
+}
+
+void tst_SettingsStore::batchFollowsTheFile()
+{
+    QVERIFY(SettingsStore::makeUserDirectory());
+    currentSettingsFile = m_user->filePath(QStringLiteral("Q.cfg"));
+    const QString key = QStringLiteral("Duplex");
+    writeRaw(currentSettingsFile, "Duplex=None\n");
+
+    const SettingsStore::ReadBatch batch;
+    QCOMPARE(SettingsStore::readStoredValue(key), QStringLiteral("None"));
+    // Replaced by the writer.
+    OptionValueMap map;
+    map.insert(key, QStringLiteral("DuplexTumble"));
+    QVERIFY(SettingsStore::writePrinterSettingsFile(currentSettingsFile, map));
+    QCOMPARE(SettingsStore::readStoredValue(key), QStringLiteral("DuplexTumble"));
+    // Changed in place, to a text of the same length, at another time.
+    writeRaw(currentSettingsFile, "Duplex=DuplexNoTumb\n");
+    struct timespec times[2] = {{0, UTIME_OMIT}, {1000, 0}};
+    QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(currentSettingsFile).constData(), times, 0), 0);
+    QCOMPARE(SettingsStore::readStoredValues(key), QStringList{QStringLiteral("DuplexNoTumb")});
+    // Another file.
+    currentSettingsFile = m_user->filePath(QStringLiteral("R.cfg"));
+    writeRaw(currentSettingsFile, "Duplex=DuplexNoTumble\n");
+    QCOMPARE(SettingsStore::readStoredValue(key), QStringLiteral("DuplexNoTumble"));
+    // Gone.
+    QVERIFY(QFile::remove(currentSettingsFile));
+    QCOMPARE(SettingsStore::readStoredValue(key), QString());
+    // A directory that others may write is not read, even for a file
+    // that was read before.
+    currentSettingsFile = m_user->filePath(QStringLiteral("Q.cfg"));
+    QCOMPARE(SettingsStore::readStoredValue(key), QStringLiteral("DuplexNoTumb"));
+    const QByteArray directory = QFile::encodeName(m_user->path());
+    struct stat before;
+    QCOMPARE(stat(directory.constData(), &before), 0);
+    QCOMPARE(chmod(directory.constData(), 0777), 0);
+    writeRaw(currentSettingsFile, "Duplex=None\n");
+    QCOMPARE(SettingsStore::readStoredValue(key), QString());
+    QCOMPARE(chmod(directory.constData(), before.st_mode & 07777), 0);
 }
 
 void tst_SettingsStore::backslashes_data()
