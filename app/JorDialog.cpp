@@ -602,8 +602,6 @@ void JorDialog::printerChanged(int row, int collumn, int previousRow, int previo
     profilesButton->setEnabled(true);
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(settingsValid);
     buttonBox->button(QDialogButtonBox::Apply)->setEnabled(settingsValid);
-    if (printerTab)
-        printerTab->finishStatusRefresh();
     fitToContent();
 }
 

@@ -36,17 +36,25 @@ public:
     // Answers false when lpstat could not be started.
     bool finish(QByteArray *out, QByteArray *err)
     {
-        if (!process.waitForStarted(kLpstatTimeoutMs))
-            return false;
-        if (!process.waitForFinished(kLpstatTimeoutMs)) {
-            process.kill();
-            process.waitForFinished(1000);
+        if (process.state() == QProcess::NotRunning) {
+            // Ended already (or never started).
+            if (process.error() == QProcess::FailedToStart)
+                return false;
+        } else {
+            if (!process.waitForStarted(kLpstatTimeoutMs))
+                return false;
+            if (!process.waitForFinished(kLpstatTimeoutMs)) {
+                process.kill();
+                process.waitForFinished(1000);
+            }
         }
         *out = process.readAllStandardOutput();
         if (err)
             *err = process.readAllStandardError();
         return true;
     }
+
+    QProcess *processPtr() { return &process; }
 
 private:
     QProcess process;
@@ -220,6 +228,25 @@ PrinterDiscovery::StatusRun::StatusRun(const QStringList &queues_) : queues(queu
 }
 
 PrinterDiscovery::StatusRun::~StatusRun() = default;
+
+void PrinterDiscovery::StatusRun::whenDone(QObject *context, std::function<void()> done)
+{
+    if (!run) {
+        QMetaObject::invokeMethod(context, std::move(done), Qt::QueuedConnection);
+        return;
+    }
+    QProcess *process = run->processPtr();
+    // Queued: the receiver may end this run, and with it the process
+    // whose signal is being delivered.
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), context,
+                     done, Qt::QueuedConnection);
+    QObject::connect(process, &QProcess::errorOccurred, context,
+                     [done](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart)
+                             done();
+                     },
+                     Qt::QueuedConnection);
+}
 
 QHash<QString, QString> PrinterDiscovery::StatusRun::finish(const QSet<QString> &names)
 {

@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class LpstatRun;
+class QObject;
 
 // Which CUPS destinations the panel lists, and their state.
 class PrinterDiscovery {
@@ -42,6 +44,9 @@ public:
         // `names`: the names of all destinations, which tell the queues
         // apart in lpstat's sentences.
         QHash<QString, QString> finish(const QSet<QString> &names);
+        // Calls done (queued, in context's thread) once lpstat has ended
+        // or could not be started, so that finish() then need not wait.
+        void whenDone(QObject *context, std::function<void()> done);
 
     private:
         QStringList queues;

@@ -170,21 +170,38 @@ void PrinterTab::printerChanging()
     }
     tabTitle = tr("Printer");
 
-    // The status column is refreshed by one lpstat run that goes on while
-    // the dialog loads the new printer; finishStatusRefresh() fills it in.
-    QStringList queues;
-    for (int row = 0; row < printerTable->rowCount(); ++row)
-        if (QTableWidgetItem *item = printerTable->item(row, 0))
-            queues.append(item->text());
-    pendingStatus = std::make_unique<PrinterDiscovery::StatusRun>(queues);
+    // The status column is refreshed by one lpstat run, started once the
+    // selection's own work is done (it would otherwise compete with the
+    // dialog for the print server) and read when lpstat has ended.
+    statusRefreshWanted = true;
+    QMetaObject::invokeMethod(this, [this] { startStatusRefresh(); }, Qt::QueuedConnection);
 
     rootWarning->setText(tr("Root access is required to make changes to installable options"));
     installedCaption->setText(tr("Installed options"));
     testPageButton->setText(tr("Print Test Page"));
 }
 
+void PrinterTab::startStatusRefresh()
+{
+    if (!statusRefreshWanted)
+        return;
+    statusRefreshWanted = false;
+    QStringList queues;
+    for (int row = 0; row < printerTable->rowCount(); ++row)
+        if (QTableWidgetItem *item = printerTable->item(row, 0))
+            queues.append(item->text());
+    pendingStatus = std::make_unique<PrinterDiscovery::StatusRun>(queues);
+    // A newer run or a reload of the table replaces this one.
+    const quint64 run = ++statusRunSerial;
+    pendingStatus->whenDone(this, [this, run] {
+        if (run == statusRunSerial)
+            finishStatusRefresh();
+    });
+}
+
 void PrinterTab::finishStatusRefresh()
 {
+    startStatusRefresh();
     if (!pendingStatus)
         return;
     const QHash<QString, QString> status = pendingStatus->finish(knownPrinters);
@@ -315,7 +332,8 @@ void PrinterTab::buildInstalledOptions()
         layout << (check ? QStringLiteral("chkBx") : QStringLiteral("cmbBx")) + option->key()
                       + QLatin1Char('\n') + option->text();
     }
-    optionsArea->setFrameShape(QFrame::StyledPanel);
+    if (optionsArea->frameShape() != QFrame::StyledPanel)
+        optionsArea->setFrameShape(QFrame::StyledPanel);
     if (!optionControls.isEmpty() && layout == installedLayout) {
         // A queue with the same installable options (another queue of the
         // same model, typically): the controls shown are kept, and reload
@@ -379,7 +397,9 @@ void PrinterTab::buildPrinterTable()
 void PrinterTab::reloadPrinterTable()
 {
     // The reload reads every status afresh.
+    statusRefreshWanted = false;
     pendingStatus.reset();
+    ++statusRunSerial;
     const bool tableWasBlocked = printerTable->blockSignals(true);
     blockControlSignals(true);
 

@@ -31,8 +31,12 @@ public:
     void connectComboBox(QComboBox *comboBox) override;
     void connectCheckBox(QCheckBox *checkBox) override;
     void printerChanging() override;
-    // Fills the status column from the lpstat run printerChanging started
-    // (waits for it); nothing when none is pending.
+    // printerChanging asks for a fresh status column: one lpstat run over
+    // all rows, started from the event loop once the selection's work is
+    // done (startStatusRefresh), which fills the column when lpstat has
+    // ended. finishStatusRefresh starts the run if it is still to start,
+    // waits for it and fills the column; nothing when none is wanted.
+    void startStatusRefresh();
     void finishStatusRefresh();
     void reload() override;
     virtual void refreshMarks();
@@ -61,6 +65,8 @@ public slots:
 
 private:
     std::unique_ptr<PrinterDiscovery::StatusRun> pendingStatus;
+    quint64 statusRunSerial = 0;
+    bool statusRefreshWanted = false;
     void buildInstalledOptions();
     void removeInstalledControls();
     void freeRetiredControls();

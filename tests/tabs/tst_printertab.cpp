@@ -435,6 +435,10 @@ void TestPrinterTab::printerChangingRefreshesStatus()
     QCOMPARE(table->item(rowOf(table, "JMono"), 2)->text(), QStringLiteral("Paused"));
     QCOMPARE(table->item(rowOf(table, "JColor"), 2)->text(), QStringLiteral("Idle"));
     QVERIFY(bed.resumeQueue("JMono"));
+
+    // Left to itself, the run fills the column once lpstat is done.
+    tab->printerChanging();
+    QTRY_COMPARE(table->item(rowOf(table, "JMono"), 2)->text(), QStringLiteral("Idle"));
 }
 
 QTEST_MAIN(TestPrinterTab)
