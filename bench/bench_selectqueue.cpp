@@ -223,7 +223,7 @@ int main(int argc, char **argv)
 
     // The stages of one selection, each called on its own the way the
     // dialog calls it (the model stage as the Printer tab builds it).
-    std::vector<double> model, changing, reloadAll, printerReload, constraints, check, exists,
+    std::vector<double> model, changing, status, reloadAll, printerReload, constraints, check, exists,
         repaint;
     const QList<Tab *> tabs = dialog.allTabs();
     for (int i = 0; i < runs; ++i) {
@@ -236,6 +236,10 @@ int main(int argc, char **argv)
         changing.push_back(timeMs([&] {
             for (Tab *tab : tabs)
                 tab->printerChanging();
+        }));
+        status.push_back(timeMs([&] {
+            printerTab->printerChanging();
+            printerTab->finishStatusRefresh();
         }));
         reloadAll.push_back(timeMs([&] { dialog.profileChanged(); }));
         printerReload.push_back(timeMs([&] { printerTab->reload(); }));
@@ -250,6 +254,7 @@ int main(int argc, char **argv)
     std::printf("stages, each on its own:\n");
     printLine("model: QueuePpd + loadFromPpd", model, floor);
     printLine("printerChanging of every tab", changing, floor);
+    printLine("status column: Printer tab's printerChanging + lpstat", status, floor);
     printLine("profileChanged (every other tab reloaded)", reloadAll, floor);
     printLine("Printer tab reload", printerReload, floor);
     printLine("setConstraints (all passes)", constraints, floor);

@@ -197,16 +197,18 @@ void GeneralTab::clearConstraintMarks()
     colorButtons->markTitle(false);
 }
 
-void GeneralTab::addComboBoxItems(ComboBoxEx *comboBox, jOption *option)
+QStringList GeneralTab::comboBoxItemTexts(jOption *option)
 {
-    if (!comboBox || !option)
-        return;
+    QStringList texts;
+    if (!option)
+        return texts;
     const QList<OptionChoice *> choices = option->choices();
     for (OptionChoice *choice : choices) {
         if (choice->key() == QLatin1String("Custom"))
             continue;
-        comboBox->addItem(choice->text());
+        texts.append(choice->text());
     }
+    return texts;
 }
 
 bool GeneralTab::enableOptionsForButtonGroup(JorButtonGroup *button_group, jOption *option)

@@ -19,7 +19,7 @@ public:
     void createControls() override;
     void reload() override;
     void clearConstraintMarks() override;
-    void addComboBoxItems(ComboBoxEx *comboBox, jOption *option) override;
+    QStringList comboBoxItemTexts(jOption *option) override;
     QHash<QString, QString> collectOptionValues() override;
     // Captions that keep the panel's wording whatever the PPD calls them.
     virtual void refreshCaptions();

@@ -41,7 +41,10 @@ void describeWidget(QWidget *widget, const QString &text)
 {
     if (!widget || text.isEmpty())
         return;
-    if (!widget->accessibleDescription().isEmpty() && !widget->property(kDescribedHere).toBool())
+    const QString current = widget->accessibleDescription();
+    if (current == text)
+        return;
+    if (!current.isEmpty() && !widget->property(kDescribedHere).toBool())
         return;
     widget->setAccessibleDescription(text);
     widget->setProperty(kDescribedHere, true);
@@ -162,7 +165,9 @@ void pair(QLabel *caption, QWidget *control)
     QWidget *target = focusTarget(control);
     // A caption with a buddy shows '&' as a mnemonic: one with a '&' of its
     // own in plain text keeps its look and goes without the buddy.
-    if (caption->textFormat() == Qt::RichText || !caption->text().contains(QLatin1Char('&')))
+    // (setBuddy takes the mnemonic anew even for the same buddy.)
+    if ((caption->textFormat() == Qt::RichText || !caption->text().contains(QLatin1Char('&')))
+        && caption->buddy() != target)
         caption->setBuddy(target);
     const QString text = AccessibleControls::visibleText(caption);
     describeWidget(control, text);
@@ -237,11 +242,14 @@ void collectStops(QLayout *layout, QList<QWidget *> &stops)
     for (int i = 0; i < layout->count(); ++i)
         items.append(layout->itemAt(i));
     if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
-        std::stable_sort(items.begin(), items.end(), [grid](QLayoutItem *a, QLayoutItem *b) {
-            int ra, ca, rb, cb, span;
-            grid->getItemPosition(grid->indexOf(a), &ra, &ca, &span, &span);
-            grid->getItemPosition(grid->indexOf(b), &rb, &cb, &span, &span);
-            return ra != rb ? ra < rb : ca < cb;
+        QHash<QLayoutItem *, QPair<int, int>> cell;
+        for (int i = 0; i < grid->count(); ++i) {
+            int row, column, span;
+            grid->getItemPosition(i, &row, &column, &span, &span);
+            cell.insert(grid->itemAt(i), qMakePair(row, column));
+        }
+        std::stable_sort(items.begin(), items.end(), [&cell](QLayoutItem *a, QLayoutItem *b) {
+            return cell.value(a) < cell.value(b);
         });
     }
     for (QLayoutItem *item : qAsConst(items)) {

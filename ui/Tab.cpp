@@ -626,13 +626,24 @@ bool Tab::featureOffered(JorCheckBoxButton *button)
 
 void Tab::fillComboBox(ComboBoxEx *comboBox, jOption *option)
 {
-    comboBox->clear();
     if (!option) {
+        comboBox->clear();
         comboBox->setEnabled(false);
         return;
     }
     comboBox->setEnabled(true);
-    addComboBoxItems(comboBox, option);
+    // A combo that already lists these texts (the same option of another
+    // queue, or of this queue again) keeps its items: clearing and
+    // refilling it is what a selection would otherwise spend its time on.
+    const QStringList texts = comboBoxItemTexts(option);
+    bool same = comboBox->count() == texts.size();
+    for (int i = 0; same && i < texts.size(); ++i)
+        same = comboBox->itemText(i) == texts.at(i) && comboBox->itemIcon(i).isNull()
+               && !comboBox->itemData(i).isValid();
+    if (!same) {
+        comboBox->clear();
+        comboBox->addItems(texts);
+    }
 
     const QString stored = SettingsStore::readStoredValue(option->key());
     if (!stored.isEmpty()) {
@@ -644,20 +655,24 @@ void Tab::fillComboBox(ComboBoxEx *comboBox, jOption *option)
             }
         }
     }
+    int index = comboBox->count() > 0 ? 0 : -1;
     if (OptionChoice *def = option->defaultChoice()) {
-        const int index = comboBox->findText(def->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index >= 0)
-            comboBox->setCurrentIndex(index);
+        const int found = comboBox->findText(def->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (found >= 0)
+            index = found;
     }
+    comboBox->setCurrentIndex(index);
 }
 
-void Tab::addComboBoxItems(ComboBoxEx *comboBox, jOption *option)
+QStringList Tab::comboBoxItemTexts(jOption *option)
 {
+    QStringList texts;
     if (!option)
-        return;
+        return texts;
     const QList<OptionChoice *> choices = option->choices();
     for (OptionChoice *choice : choices)
-        comboBox->addItem(choice->text());
+        texts.append(choice->text());
+    return texts;
 }
 
 void Tab::markOption(bool value)
@@ -1026,13 +1041,15 @@ void Tab::setItemConstrained(QComboBox *comboBox, int index, bool constrained)
     QStandardItem *item = model->item(index);
     if (!item)
         return;
-    if (constrained) {
-        item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
-        item->setData(comboBox->palette().color(QPalette::Disabled, QPalette::Text), Qt::ForegroundRole);
-    } else {
-        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        item->setData(QVariant(), Qt::ForegroundRole);
-    }
+    // Each change repaints the combo: only what differs is set.
+    const QVariant colour =
+        constrained ? QVariant(comboBox->palette().color(QPalette::Disabled, QPalette::Text)) : QVariant();
+    const Qt::ItemFlags flags = constrained ? item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled)
+                                            : Qt::ItemFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (item->flags() != flags)
+        item->setFlags(flags);
+    if (item->data(Qt::ForegroundRole) != colour)
+        item->setData(colour, Qt::ForegroundRole);
 }
 
 void Tab::clearConstraintMarks()
@@ -1041,7 +1058,9 @@ void Tab::clearConstraintMarks()
         if (auto *label = qobject_cast<QLabel *>(caption)) {
             unmarkLabel(label);
         } else if (auto *check = qobject_cast<QCheckBox *>(caption)) {
-            check->setIcon(QIcon());
+            // setIcon lays the box out again even when nothing changes.
+            if (!check->icon().isNull())
+                check->setIcon(QIcon());
             check->setText(Tab::withoutErrorMark(check->text()));
         } else if (auto *group = qobject_cast<JorButtonGroup *>(caption)) {
             group->markTitle(false);

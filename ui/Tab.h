@@ -74,7 +74,8 @@ public:
     virtual void setTabName() = 0;
     virtual void loadControls();
     virtual void fillComboBox(ComboBoxEx *comboBox, jOption *option);
-    virtual void addComboBoxItems(ComboBoxEx *comboBox, jOption *option);
+    // The items a combo of the option lists, in order.
+    virtual QStringList comboBoxItemTexts(jOption *option);
     virtual void createControls() = 0;
     virtual void afterReload();
     virtual void connectComboBox(QComboBox *comboBox);

@@ -35,6 +35,13 @@ void TextFit::widenFixedControls(QWidget *root)
     if (!root)
         return;
     const bool larger = fontIsLarger();
+    // At the normal font every width is the one the code set, until a pass
+    // at a larger font has widened some: only then is there anything to
+    // record or restore.
+    static bool widened = false;
+    if (!larger && !widened)
+        return;
+    widened = true;
     const QList<QWidget *> widgets = root->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
         auto *label = qobject_cast<QLabel *>(w);
