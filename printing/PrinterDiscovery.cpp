@@ -1,11 +1,15 @@
 #include "printing/PrinterDiscovery.h"
 #include "model/CupsPpd.h"
-#include "printing/QueuePpd.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QObject>
 #include <QProcess>
 #include <QStringList>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +79,17 @@ bool namesMakerFilter(const char *filterLine)
     return false;
 }
 
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 bool isListedPpd(ppd_file_t *ppd)
 {
     const QByteArray maker(ppd->manufacturer ? ppd->manufacturer : "");
@@ -90,11 +105,46 @@ bool isListedPpd(ppd_file_t *ppd)
     return false;
 }
 
+// The answers of the PPD part of the listing test during one listing, by
+// the SHA-256 of the PPD's bytes: the queues of one model share their PPD
+// byte for byte, and each distinct PPD is opened once.
+using ListingAnswers = QHash<QByteArray, bool>;
+
 // Runs the PPD part of the listing test on the destination's PPD.
-bool queueIsListed(const char *name)
+bool queueIsListed(const char *name, ListingAnswers *answers)
 {
-    const QueuePpd ppd(name);
-    return ppd.get() && isListedPpd(ppd.get());
+    const char *fetched = cupsGetPPD(name);
+    if (!fetched)
+        return false;
+    const QByteArray path(fetched);  // cupsGetPPD answers a per-thread buffer
+    bool listed = false;
+    QFile file(QFile::decodeName(path));
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+        const auto known = answers->constFind(digest);
+        if (known != answers->constEnd()) {
+            listed = *known;
+        } else {
+            // The bytes that were hashed are the ones opened.
+            const int fd = memfd_create("ppd", MFD_CLOEXEC);
+            cups_file_t *copy = nullptr;
+            if (fd >= 0 && writeAll(fd, bytes) && lseek(fd, 0, SEEK_SET) == 0)
+                copy = cupsFileOpenFd(fd, "r");
+            if (copy) {
+                if (ppd_file_t *ppd = ppdOpen2(copy)) {
+                    listed = isListedPpd(ppd);
+                    ppdClose(ppd);
+                }
+                cupsFileClose(copy);  // closes fd
+            } else if (fd >= 0) {
+                ::close(fd);
+            }
+            answers->insert(digest, listed);
+        }
+    }
+    ::unlink(path.constData());
+    return listed;
 }
 
 QString joinedLines(const QByteArray &output)
@@ -151,6 +201,7 @@ QList<PrinterDiscovery::Row> PrinterDiscovery::listPrinters(QSet<QString> *allNa
     status.start({QStringLiteral("-p")});
 
     QList<Row> rows;
+    ListingAnswers answers;
     cups_dest_t *dests = nullptr;
     const int count = cupsGetDests(&dests);
     QStringList names;
@@ -166,7 +217,7 @@ QList<PrinterDiscovery::Row> PrinterDiscovery::listPrinters(QSet<QString> *allNa
         // An instance ("queue/instance") shares its queue's PPD and row.
         if (dest.instance)
             continue;
-        if (!queueIsListed(dest.name))
+        if (!queueIsListed(dest.name, &answers))
             continue;
         Row row;
         row.name = name;

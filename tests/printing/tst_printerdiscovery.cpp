@@ -153,6 +153,11 @@ void TestPrinterDiscovery::initTestCase()
         {"LowercaseMaker", "listing-lowercase-maker.ppd"},
         {"Tallix_T10", "listing-other-maker.ppd"},
         {"MultiFilter", "listing-multi-filter.ppd"},
+        // Queues sharing a PPD, and a PPD that differs from a listed one
+        // in one byte of its device ID only.
+        {"Jorvane_L100_2", "listing-jorvane.ppd"},
+        {"OtherBrand", "listing-other-brand.ppd"},
+        {"OtherBrand_2", "listing-other-brand.ppd"},
     };
     for (const auto &queue : queues)
         QVERIFY2(bed.addFixtureQueue(queue.first, queue.second), qPrintable(bed.lastError()));
@@ -229,10 +234,11 @@ void TestPrinterDiscovery::listsOnlyMakerQueuesOfThisBrand()
 
     // Each listed queue once (MultiFilter names four maker filters), in
     // the order CUPS returns its destinations (by name).
-    QCOMPARE(rowNames(rows), QStringList({"Jorvane_L100", "MultiFilter", "Veld_Z200"}));
+    QCOMPARE(rowNames(rows), QStringList({"Jorvane_L100", "Jorvane_L100_2", "MultiFilter", "Veld_Z200"}));
     // Every destination is known, listed or not.
     QCOMPARE(all, QSet<QString>({"Jorvane_L100", "Veld_Z200", "WrongMfg", "NoDeviceId",
-                                 "OtherFilter", "LowercaseMaker", "Tallix_T10", "MultiFilter"}));
+                                 "OtherFilter", "LowercaseMaker", "Tallix_T10", "MultiFilter",
+                                 "Jorvane_L100_2", "OtherBrand", "OtherBrand_2"}));
     for (const PrinterDiscovery::Row &row : rows) {
         QCOMPARE(row.deviceUri, QStringLiteral("file:/dev/null"));
         QCOMPARE(row.status, QStringLiteral("Idle"));
