@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QScrollBar>
 #include <QSpacerItem>
 #include <QStyle>
@@ -93,6 +94,16 @@ JorDialog::JorDialog(QWidget *parent, Start start)
     tabWidget->setTabPosition(QTabWidget::West);
     tabWidget->setIconSize(QSize(30, 30));
     tabWidget->applyLook();
+    // The tab area scrolls when the screen cannot show all of it; the
+    // buttons below it stay in reach. It takes the tab widget while that is
+    // empty: moving a filled one polishes every widget in it again.
+    tabScroller = new QScrollArea(this);
+    tabScroller->setFrameShape(QFrame::NoFrame);
+    tabScroller->setWidgetResizable(true);
+    tabScroller->setFocusPolicy(Qt::NoFocus);
+    tabScroller->viewport()->setAutoFillBackground(false);
+    tabScroller->setWidget(tabWidget);
+    tabWidget->setAutoFillBackground(false);
     sharedTabs = new QList<Tab *>;
 
     printerTab = new PrinterTab(this);
@@ -157,15 +168,6 @@ JorDialog::JorDialog(QWidget *parent, Start start)
     makeButtonPassive(aboutButton);
     connect(aboutButton, &QPushButton::clicked, aboutDialog, &AboutDialog::exec);
 
-    // The tab area scrolls when the screen cannot show all of it; the
-    // buttons below it stay in reach.
-    tabScroller = new QScrollArea(this);
-    tabScroller->setFrameShape(QFrame::NoFrame);
-    tabScroller->setWidgetResizable(true);
-    tabScroller->setFocusPolicy(Qt::NoFocus);
-    tabScroller->viewport()->setAutoFillBackground(false);
-    tabScroller->setWidget(tabWidget);
-    tabWidget->setAutoFillBackground(false);
     grid->addWidget(tabScroller, 1, 1, 1, 8);
     grid->addWidget(saveAsButton, 2, 6, 1, 2, Qt::AlignRight);
     grid->addWidget(profilesButton, 2, 8, 1, 1);
@@ -201,6 +203,11 @@ void JorDialog::addTab(Tab *tab)
     conflictIconShown.insert(tab, false);
     tabWidget->setTabAvailable(index, tab->isAvailable());
     tab->describeControls();
+}
+
+QWidget *JorDialog::tabPageParent() const
+{
+    return tabWidget ? tabWidget->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void JorDialog::enableTabsByAvailability()

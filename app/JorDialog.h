@@ -1,6 +1,7 @@
 #pragma once
 #include "printing/AuthorizationClient.h"
 #include "profiles/ProfileHost.h"
+#include "ui/TabHost.h"
 
 #include <QDialog>
 #include <QHash>
@@ -28,7 +29,7 @@ class WatermarkTab;
 // The panel's main window. Conducts the tabs: tells them when the printer
 // or the profile changes, reruns the conflict passes after every control
 // change, and applies the settings on Apply and OK.
-class JorDialog : public QDialog, public AuthorizationClient, public ProfileHost {
+class JorDialog : public QDialog, public AuthorizationClient, public ProfileHost, public TabHost {
     Q_OBJECT
 public:
     // Headless: built for a run without a window (the command line), so
@@ -85,6 +86,8 @@ public:
     // tab that the printer changed, enables the tabs by their availability
     // and reloads them from currentModel and the current settings file.
     void switchTabsToPrinter();
+    // The tab widget's page stack.
+    QWidget *tabPageParent() const override;
 
 public slots:
     void writeTolpoptions();

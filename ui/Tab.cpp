@@ -1,4 +1,5 @@
 #include "ui/Tab.h"
+#include "ui/TabHost.h"
 
 #include "model/OptionChoice.h"
 #include "model/OptionModel.h"
@@ -103,8 +104,19 @@ void setConstraintTip(QWidget *widget, const QString &tip)
 
 } // namespace
 
+namespace {
+
+QWidget *pageParentOf(QWidget *parent)
+{
+    const auto *host = dynamic_cast<const TabHost *>(parent);
+    QWidget *page = host ? host->tabPageParent() : nullptr;
+    return page ? page : parent;
+}
+
+} // namespace
+
 Tab::Tab(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(pageParentOf(parent))
     , dialog(parent)
     , constraintsShown(false)
     , conflictTable(new QHash<QWidget *, QWidget *>)
