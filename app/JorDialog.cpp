@@ -125,8 +125,6 @@ JorDialog::JorDialog(QWidget *parent, Start start)
     nwdTab = new NWDTab(this);
     addTab(nwdTab);
 
-    aboutDialog = new AboutDialog(this);
-    helpDialog = new HelpDialog(this);
 
     saveAsButton = new QPushButton(tr("Save As..."), this);
     saveAsButton->setAccessibleName(QStringLiteral("butSaveAs"));
@@ -160,13 +158,13 @@ JorDialog::JorDialog(QWidget *parent, Start start)
     helpButton->setFixedWidth(32);
     makeButtonPassive(helpButton);
     connect(tabWidget, &QTabWidget::currentChanged, this, &JorDialog::tabSelected);
-    connect(helpButton, &QPushButton::clicked, helpDialog, &HelpDialog::exec);
+    connect(helpButton, &QPushButton::clicked, this, [this] { helpDialogPtr()->exec(); });
 
     aboutButton = new QPushButton(tr("About"), this);
     aboutButton->setAccessibleName(QStringLiteral("butAbout"));
     aboutButton->setFixedWidth(100);
     makeButtonPassive(aboutButton);
-    connect(aboutButton, &QPushButton::clicked, aboutDialog, &AboutDialog::exec);
+    connect(aboutButton, &QPushButton::clicked, this, [this] { aboutDialogPtr()->exec(); });
 
     grid->addWidget(tabScroller, 1, 1, 1, 8);
     grid->addWidget(saveAsButton, 2, 6, 1, 2, Qt::AlignRight);
@@ -203,6 +201,22 @@ void JorDialog::addTab(Tab *tab)
     conflictIconShown.insert(tab, false);
     tabWidget->setTabAvailable(index, tab->isAvailable());
     tab->describeControls();
+}
+
+HelpDialog *JorDialog::helpDialogPtr()
+{
+    if (!helpDialog) {
+        helpDialog = new HelpDialog(this);
+        tabSelected();
+    }
+    return helpDialog;
+}
+
+AboutDialog *JorDialog::aboutDialogPtr()
+{
+    if (!aboutDialog)
+        aboutDialog = new AboutDialog(this);
+    return aboutDialog;
 }
 
 QWidget *JorDialog::tabPageParent() const

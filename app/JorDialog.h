@@ -71,8 +71,9 @@ public:
     // How often checkPrintersChanged has asked the print system so far.
     int printerCheckCount() const { return printerChecks; }
 
-    HelpDialog *helpDialogPtr() const { return helpDialog; }
-    AboutDialog *aboutDialogPtr() const { return aboutDialog; }
+    // The help and About dialogs are made when first asked for.
+    HelpDialog *helpDialogPtr();
+    AboutDialog *aboutDialogPtr();
     QPushButton *helpButtonPtr() const { return helpButton; }
     QPushButton *aboutButtonPtr() const { return aboutButton; }
 
