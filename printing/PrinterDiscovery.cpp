@@ -2,7 +2,6 @@
 #include "model/CupsPpd.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QObject>
 #include <QProcess>
@@ -106,8 +105,8 @@ bool isListedPpd(ppd_file_t *ppd)
 }
 
 // The answers of the PPD part of the listing test during one listing, by
-// the SHA-256 of the PPD's bytes: the queues of one model share their PPD
-// byte for byte, and each distinct PPD is opened once.
+// the PPD's bytes: the queues of one model share their PPD byte for byte,
+// and each distinct PPD is opened once.
 using ListingAnswers = QHash<QByteArray, bool>;
 
 // Runs the PPD part of the listing test on the destination's PPD.
@@ -121,8 +120,7 @@ bool queueIsListed(const char *name, ListingAnswers *answers)
     QFile file(QFile::decodeName(path));
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.readAll();
-        const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-        const auto known = answers->constFind(digest);
+        const auto known = answers->constFind(bytes);
         if (known != answers->constEnd()) {
             listed = *known;
         } else {
@@ -140,7 +138,7 @@ bool queueIsListed(const char *name, ListingAnswers *answers)
             } else if (fd >= 0) {
                 ::close(fd);
             }
-            answers->insert(digest, listed);
+            answers->insert(bytes, listed);
         }
     }
     ::unlink(path.constData());
