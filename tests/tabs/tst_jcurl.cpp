@@ -57,6 +57,7 @@ private slots:
     void timeLimitCountsTheWholeLogin();
     void ipv6Server();
     void certificateFileOfUnsafeDirectoryIgnored();
+    void certificateFileIsTheUsersAlone();
     void changedCertificateRefusedBeforeThePassword();
     void changedCertificateReplacedOnlyWhenAccepted();
 
@@ -409,6 +410,28 @@ void TestJcurl::certificateFileOfUnsafeDirectoryIgnored()
     QVERIFY(directory.setPermissions(before));
     QCOMPARE(seen, QString());
     QCOMPARE(ServerCertificates::remembered(key), fingerprint);
+}
+
+void TestJcurl::certificateFileIsTheUsersAlone()
+{
+    // A file of an earlier version, readable by everyone, is tightened when
+    // it is next written; what it held of other servers stays.
+    QVERIFY(SettingsStore::makeUserDirectory());
+    const QByteArray other = QByteArrayLiteral("other.example:9094=AA:BB\n");
+    QFile old(ServerCertificates::filePath());
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    QCOMPARE(old.write(other), qint64(other.size()));
+    old.close();
+    QVERIFY(old.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                               | QFile::ReadGroup | QFile::ReadOther));
+    const QString key = ServerCertificates::serverKey(baseUrl());
+    const QString fingerprint = ServerCertificates::fingerprint(server->certificate());
+    QVERIFY(ServerCertificates::remember(key, fingerprint));
+    QCOMPARE(QFile::permissions(ServerCertificates::filePath()),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QFile file(ServerCertificates::filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), other + (key + '=' + fingerprint + '\n').toUtf8());
 }
 
 void TestJcurl::changedCertificateRefusedBeforeThePassword()
