@@ -11,7 +11,7 @@
 #include "tabs/jcurl.h"
 
 #include <QFile>
-#include <QNetworkReply>
+#include <QSslSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -172,7 +172,7 @@ void TestJcurl::tagsTellRequestsApart()
                                       tag + ">{\"for\":\"userID=&userPWD=3\"}"}));
     QCOMPARE(errors.count(), 0);
     // every reply is gone once its answer has been handed on
-    QTRY_VERIFY(client->findChildren<QNetworkReply *>().isEmpty());
+    QTRY_VERIFY(client->findChildren<QSslSocket *>().isEmpty());
 }
 
 void TestJcurl::answerInPiecesArrivesWhole()
@@ -193,7 +193,7 @@ void TestJcurl::answerInPiecesArrivesWhole()
     const QString expected = jcurl::replyTag(baseUrl(), "alice") + QString::fromUtf8(body);
     QCOMPARE(messages.first().first().toString(), expected);
     QCOMPARE(errors.count(), 0);
-    QTRY_VERIFY(client->findChildren<QNetworkReply *>().isEmpty());
+    QTRY_VERIFY(client->findChildren<QSslSocket *>().isEmpty());
 }
 
 void TestJcurl::failuresEndInOneError_data()
@@ -227,7 +227,7 @@ void TestJcurl::failuresEndInOneError()
     QVERIFY(errors.first().first().toString().startsWith(jcurl::replyTag(base, "alice")));
     QVERIFY(errors.first().first().toString().size() > jcurl::replyTag(base, "alice").size());
     // the reply is deleted although it never delivered an answer
-    QTRY_VERIFY(client->findChildren<QNetworkReply *>().isEmpty());
+    QTRY_VERIFY(client->findChildren<QSslSocket *>().isEmpty());
     QCOMPARE(errors.count(), 1);
     QCOMPARE(messages.count(), 0);
 }
@@ -246,8 +246,8 @@ void TestJcurl::noAnswerNoMessage()
     QTRY_COMPARE(requests.count(), 1);
     QTest::qWait(300);
     QCOMPARE(messages.count() + errors.count(), 0);
-    // when the server gives up (also on the network module's second try),
-    // the request ends in an error
+    // when the server gives up, the request ends in an error (it is not
+    // tried again)
     server->setResponder([](const NetWardenStandIn::Request &) {
         NetWardenStandIn::Reply reply;
         reply.closeWithoutAnswer = true;
@@ -280,7 +280,7 @@ void TestJcurl::hostileAnswersBounded_data()
     QTest::newRow("endless chunked body") << int(Endless) << false << QString(jcurl::answerTooLarge);
     QTest::newRow("body one byte over 4 MiB") << int(OverCap) << false << QString(jcurl::answerTooLarge);
     QTest::newRow("body of exactly 4 MiB") << int(AtCap) << true << QString();
-    QTest::newRow("gzip bomb") << int(GzipBomb) << true << QString();
+    QTest::newRow("gzip bomb") << int(GzipBomb) << false << QString(jcurl::answerEncoded);
     QTest::newRow("8 MB header line") << int(HugeHeaders) << false << QString(jcurl::headersTooLarge);
 }
 
@@ -336,7 +336,7 @@ void TestJcurl::hostileAnswersBounded()
     QTRY_COMPARE(server->openConnections(), 0);
     QVERIFY2(server->sentBytes() < 8 * jcurl::maxBodySize || kind == HugeHeaders,
              qPrintable(QString::number(server->sentBytes())));
-    QTRY_VERIFY(client->findChildren<QNetworkReply *>().isEmpty());
+    QTRY_VERIFY(client->findChildren<QSslSocket *>().isEmpty());
     QCOMPARE(messages.count() + errors.count(), 1);
 }
 
@@ -367,7 +367,7 @@ void TestJcurl::timeLimitCountsTheWholeLogin()
     QCOMPARE(errors.first().first().toString(),
              jcurl::replyTag(baseUrl(), "alice") + QString::fromLatin1(jcurl::noAnswerInTime));
     QTRY_COMPARE(server->openConnections(), 0);
-    QTRY_VERIFY(client->findChildren<QNetworkReply *>().isEmpty());
+    QTRY_VERIFY(client->findChildren<QSslSocket *>().isEmpty());
     QTest::qWait(1500);
     QCOMPARE(errors.count(), 1);
     QCOMPARE(messages.count(), 0);
@@ -465,9 +465,7 @@ void TestJcurl::changedCertificateRefusedBeforeThePassword()
     QTRY_COMPARE(messages.count(), 2);
 
     // Another certificate: refused before the request goes out, for an
-    // automatic login without a question. The network module keeps the
-    // accepted connection settings of this server for a while, so the
-    // certificate is checked again once the connection is encrypted.
+    // automatic login without a question.
     useCertificate("second");
     server->clearRequests();
     const qint64 bytesBefore = server->receivedBytes();
@@ -480,15 +478,16 @@ void TestJcurl::changedCertificateRefusedBeforeThePassword()
     QVERIFY(server->requests().isEmpty());
     QCOMPARE(server->receivedBytes(), bytesBefore);
     QCOMPARE(ServerCertificates::remembered(server_), first);
-    QTRY_VERIFY(client->findChildren<QNetworkReply *>().isEmpty());
+    QTRY_VERIFY(client->findChildren<QSslSocket *>().isEmpty());
 
     // A client of its own (a new start of the panel): the certificate ends
-    // the handshake itself, the connection is never established.
+    // the handshake, the connection is never encrypted.
     jcurl fresh;
     QSignalSpy freshErrors(&fresh, &jcurl::errorReady);
     fresh.postLogin(baseUrl(), "alice", "secret");
-    QCOMPARE(fresh.findChildren<QNetworkReply *>().size(), 1);
-    QSignalSpy encrypted(fresh.findChildren<QNetworkReply *>().first(), &QNetworkReply::encrypted);
+    const QList<QSslSocket *> sockets = fresh.findChildren<QSslSocket *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(sockets.size(), 1);
+    QSignalSpy encrypted(sockets.first(), &QSslSocket::encrypted);
     QTRY_COMPARE(freshErrors.count(), 1);
     QCOMPARE(freshErrors.first().first().toString(),
              jcurl::replyTag(baseUrl(), "alice") + QString::fromLatin1(jcurl::certificateChangedError));
