@@ -24,6 +24,9 @@ const QByteArray kPolicies = QByteArrayLiteral(
     "{\"Policies\":{\"JE.FullColorPrint\":\"ON\",\"DR.DuplexRestriction\":\"PV.On\","
     "\"DR.SparlineRestriction\":\"PV.Off\"}}");
 
+// Where a test's login goes.
+enum Target { StandIn, Closing, ClosedPort, PlainHttp, NoHost };
+
 int freeClosedPort()
 {
     QTcpServer probe;
@@ -46,6 +49,7 @@ private slots:
     void requestOnTheWire_data();
     void requestOnTheWire();
     void tagsTellRequestsApart();
+    void answerInPiecesArrivesWhole_data();
     void answerInPiecesArrivesWhole();
     void failuresEndInOneError_data();
     void failuresEndInOneError();
@@ -175,58 +179,105 @@ void TestJcurl::tagsTellRequestsApart()
     QTRY_VERIFY(client->findChildren<QSslSocket *>().isEmpty());
 }
 
+void TestJcurl::answerInPiecesArrivesWhole_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("chunkSize");
+    QTest::addColumn<bool>("untilClose");
+    QTest::addColumn<int>("pieces");
+    QTest::newRow("with a length") << 200 << 0 << false << 1;
+    QTest::newRow("with a length, in pieces") << 200 << 0 << false << 4;
+    QTest::newRow("chunked") << 200 << 1000 << false << 1;
+    // chunk sizes, chunk data and line ends torn apart
+    QTest::newRow("chunked, in pieces") << 200 << 7 << false << 9;
+    QTest::newRow("until the connection closes") << 200 << 0 << true << 1;
+    QTest::newRow("until the connection closes, in pieces") << 200 << 0 << true << 4;
+    // the body of a redirection is the answer; the redirection is not followed
+    QTest::newRow("redirection") << 301 << 0 << false << 1;
+    QTest::newRow("no content") << 204 << 0 << false << 1;
+}
+
 void TestJcurl::answerInPiecesArrivesWhole()
 {
+    QFETCH(int, status);
+    QFETCH(int, chunkSize);
+    QFETCH(bool, untilClose);
+    QFETCH(int, pieces);
     QByteArray body = kPolicies;
     body.insert(body.size() - 1, ",\"Padding\":\"" + QByteArray(6000, 'x') + "\"");
-    server->setResponder([body](const NetWardenStandIn::Request &) {
+    server->setResponder([=](const NetWardenStandIn::Request &) {
         NetWardenStandIn::Reply reply;
-        reply.body = body;
-        reply.pieces = 4;
-        reply.pauseMs = 250;
+        reply.status = status;
+        reply.body = status == 204 ? QByteArray() : body;
+        reply.chunkSize = chunkSize;
+        reply.untilClose = untilClose;
+        reply.pieces = pieces;
+        reply.pauseMs = 100;
         return reply;
     });
     QSignalSpy messages(client.get(), &jcurl::messageReady);
     QSignalSpy errors(client.get(), &jcurl::errorReady);
     client->postLogin(baseUrl(), "alice", "secret");
     QTRY_COMPARE(messages.count(), 1);
-    const QString expected = jcurl::replyTag(baseUrl(), "alice") + QString::fromUtf8(body);
+    const QString expected = jcurl::replyTag(baseUrl(), "alice") + QString::fromUtf8(status == 204 ? "" : body);
     QCOMPARE(messages.first().first().toString(), expected);
     QCOMPARE(errors.count(), 0);
+    QCOMPARE(server->requests().size(), 1);
     QTRY_VERIFY(client->findChildren<QSslSocket *>().isEmpty());
 }
 
 void TestJcurl::failuresEndInOneError_data()
 {
     QTest::addColumn<int>("status");
-    QTest::addColumn<bool>("closeWithoutAnswer");
-    QTest::addColumn<bool>("unreachable");
-    QTest::newRow("HTTP error with a body") << 500 << false << false;
-    QTest::newRow("not found") << 404 << false << false;
-    QTest::newRow("connection closed without answer") << 200 << true << false;
-    QTest::newRow("nothing listens on the port") << 200 << false << true;
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("text");
+    // "%1" stands for the URL of the request
+    QTest::newRow("HTTP error with a body")
+        << 500 << int(StandIn) << "Error transferring %1 - server replied: Internal Server Error";
+    QTest::newRow("not found") << 404 << int(StandIn) << "Error transferring %1 - server replied: Not Found";
+    QTest::newRow("connection closed without answer") << 200 << int(Closing) << "Connection closed";
+    QTest::newRow("nothing listens on the port") << 200 << int(ClosedPort) << "Connection refused";
+    QTest::newRow("no TLS on the port") << 200 << int(PlainHttp) << "SSL handshake failed";
+    QTest::newRow("no host") << 200 << int(NoHost) << "Host  not found";
 }
 
 void TestJcurl::failuresEndInOneError()
 {
     QFETCH(int, status);
-    QFETCH(bool, closeWithoutAnswer);
-    QFETCH(bool, unreachable);
+    QFETCH(int, target);
+    QFETCH(QString, text);
     server->setResponder([=](const NetWardenStandIn::Request &) {
         NetWardenStandIn::Reply reply;
         reply.status = status;
         reply.body = kPolicies;
-        reply.closeWithoutAnswer = closeWithoutAnswer;
+        reply.closeWithoutAnswer = target == Closing;
         return reply;
     });
-    const QString base = unreachable ? QStringLiteral("https://127.0.0.1:%1").arg(freeClosedPort()) : baseUrl();
+    // a server that answers in plain HTTP
+    QTcpServer plain;
+    QVERIFY(plain.listen(QHostAddress::LocalHost));
+    connect(&plain, &QTcpServer::newConnection, this, [&plain]() {
+        QTcpSocket *socket = plain.nextPendingConnection();
+        connect(socket, &QTcpSocket::readyRead, socket, [socket]() {
+            socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}");
+            socket->disconnectFromHost();
+        });
+    });
+    QString base = baseUrl();
+    if (target == ClosedPort)
+        base = QStringLiteral("https://127.0.0.1:%1").arg(freeClosedPort());
+    else if (target == PlainHttp)
+        base = QStringLiteral("https://127.0.0.1:%1").arg(plain.serverPort());
+    else if (target == NoHost)
+        base = QStringLiteral("https://:%1").arg(server->serverPort());
     QSignalSpy messages(client.get(), &jcurl::messageReady);
     QSignalSpy errors(client.get(), &jcurl::errorReady);
     client->postLogin(base, "alice", "secret");
     QTRY_COMPARE(errors.count(), 1);
-    QVERIFY(errors.first().first().toString().startsWith(jcurl::replyTag(base, "alice")));
-    QVERIFY(errors.first().first().toString().size() > jcurl::replyTag(base, "alice").size());
-    // the reply is deleted although it never delivered an answer
+    QCOMPARE(errors.first().first().toString(),
+             jcurl::replyTag(base, "alice") + text.arg(base + QLatin1String(jcurl::loginPath)));
+    // the connection is dropped although it never delivered an answer
     QTRY_VERIFY(client->findChildren<QSslSocket *>().isEmpty());
     QCOMPARE(errors.count(), 1);
     QCOMPARE(messages.count(), 0);
@@ -276,12 +327,14 @@ void TestJcurl::hostileAnswersBounded_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("delivered");
     QTest::addColumn<QString>("error");
-    enum { Endless, OverCap, AtCap, GzipBomb, HugeHeaders };
+    enum { Endless, EndlessSmall, OverCap, AtCap, GzipBomb, HugeHeaders, ManyHeaders };
     QTest::newRow("endless chunked body") << int(Endless) << false << QString(jcurl::answerTooLarge);
+    QTest::newRow("endless chunked body, small chunks") << int(EndlessSmall) << false << QString(jcurl::answerTooLarge);
     QTest::newRow("body one byte over 4 MiB") << int(OverCap) << false << QString(jcurl::answerTooLarge);
     QTest::newRow("body of exactly 4 MiB") << int(AtCap) << true << QString();
     QTest::newRow("gzip bomb") << int(GzipBomb) << false << QString(jcurl::answerEncoded);
-    QTest::newRow("8 MB header line") << int(HugeHeaders) << false << QString(jcurl::headersTooLarge);
+    QTest::newRow("64 MB header line") << int(HugeHeaders) << false << QString(jcurl::headersTooLarge);
+    QTest::newRow("64 MB of short header lines") << int(ManyHeaders) << false << QString(jcurl::headersTooLarge);
 }
 
 void TestJcurl::hostileAnswersBounded()
@@ -289,13 +342,17 @@ void TestJcurl::hostileAnswersBounded()
     QFETCH(int, kind);
     QFETCH(bool, delivered);
     QFETCH(QString, error);
-    enum { Endless, OverCap, AtCap, GzipBomb, HugeHeaders };
+    enum { Endless, EndlessSmall, OverCap, AtCap, GzipBomb, HugeHeaders, ManyHeaders };
     const QByteArray bomb = kind == GzipBomb ? NetWardenStandIn::gzipped(64 << 20, 'a') : QByteArray();
     server->setResponder([&](const NetWardenStandIn::Request &) {
         NetWardenStandIn::Reply reply;
         switch (kind) {
         case Endless:
             reply.endlessChunks = true;
+            break;
+        case EndlessSmall:
+            reply.endlessChunks = true;
+            reply.body = QByteArray(64, 'c');
             break;
         case OverCap:
         case AtCap:
@@ -306,9 +363,10 @@ void TestJcurl::hostileAnswersBounded()
             reply.body = bomb;
             break;
         case HugeHeaders:
+        case ManyHeaders:
             reply.body = kPolicies;
-            reply.headerPadding = 8 << 20;
-            reply.headerLineSize = 8 << 20;
+            reply.headerPadding = 64 << 20;
+            reply.headerLineSize = kind == HugeHeaders ? 64 << 20 : 64;
             break;
         }
         return reply;
@@ -324,18 +382,16 @@ void TestJcurl::hostileAnswersBounded()
         QVERIFY(text.startsWith(tag));
         if (kind == AtCap)
             QCOMPARE(text.size() - tag.size(), jcurl::maxBodySize);
-        else  // as sent: gzip's header holds a NUL byte in its fourth byte
-            QCOMPARE(text.mid(tag.size()), QString::fromUtf8(bomb.left(bomb.indexOf('\0'))));
     } else {
         const QString text = errors.first().first().toString();
         QVERIFY(text.startsWith(tag));
         if (!error.isEmpty())
             QCOMPARE(text.mid(tag.size()), error);
     }
-    // The client hung up: an endless answer stops soon after the limit.
+    // The client hung up and read no further: the server could send
+    // little beyond the limit (what the connection holds in between).
     QTRY_COMPARE(server->openConnections(), 0);
-    QVERIFY2(server->sentBytes() < 8 * jcurl::maxBodySize || kind == HugeHeaders,
-             qPrintable(QString::number(server->sentBytes())));
+    QVERIFY2(server->sentBytes() < 4 * jcurl::maxBodySize, qPrintable(QString::number(server->sentBytes())));
     QTRY_VERIFY(client->findChildren<QSslSocket *>().isEmpty());
     QCOMPARE(messages.count() + errors.count(), 1);
 }
@@ -343,14 +399,22 @@ void TestJcurl::hostileAnswersBounded()
 void TestJcurl::timeLimitCountsTheWholeLogin_data()
 {
     QTest::addColumn<bool>("trickle");
-    QTest::newRow("never answers") << false;
+    QTest::addColumn<bool>("handshake");
+    QTest::newRow("never answers") << false << false;
     // each piece in time, the whole too late
-    QTest::newRow("answers in slow pieces") << true;
+    QTest::newRow("answers in slow pieces") << true << false;
+    // takes the connection, never begins TLS
+    QTest::newRow("handshake never ends") << false << true;
 }
 
 void TestJcurl::timeLimitCountsTheWholeLogin()
 {
     QFETCH(bool, trickle);
+    QFETCH(bool, handshake);
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    const QString base =
+        handshake ? QStringLiteral("https://127.0.0.1:%1").arg(silent.serverPort()) : baseUrl();
     server->setResponder([trickle](const NetWardenStandIn::Request &) {
         NetWardenStandIn::Reply reply;
         reply.body = kPolicies;
@@ -362,10 +426,10 @@ void TestJcurl::timeLimitCountsTheWholeLogin()
     client->setTimeLimit(800);
     QSignalSpy messages(client.get(), &jcurl::messageReady);
     QSignalSpy errors(client.get(), &jcurl::errorReady);
-    client->postLogin(baseUrl(), "alice", "secret");
+    client->postLogin(base, "alice", "secret");
     QTRY_COMPARE(errors.count(), 1);
     QCOMPARE(errors.first().first().toString(),
-             jcurl::replyTag(baseUrl(), "alice") + QString::fromLatin1(jcurl::noAnswerInTime));
+             jcurl::replyTag(base, "alice") + QString::fromLatin1(jcurl::noAnswerInTime));
     QTRY_COMPARE(server->openConnections(), 0);
     QTRY_VERIFY(client->findChildren<QSslSocket *>().isEmpty());
     QTest::qWait(1500);
@@ -508,9 +572,12 @@ void TestJcurl::changedCertificateReplacedOnlyWhenAccepted()
 
     bool answer = false;
     QStringList asked;
+    QList<qint64> receivedWhenAsked;
     connect(client.get(), &jcurl::certificateChanged, this,
             [&](const QString &server_, const QString &remembered, const QString &presented, bool *replace) {
                 asked << server_ << remembered << presented;
+                // the login waits for the answer: nothing of it has gone out
+                receivedWhenAsked << server->receivedBytes();
                 *replace = answer;
             });
     connect(client.get(), &jcurl::messageReady, this, [&](const QString &message) {
@@ -535,6 +602,8 @@ void TestJcurl::changedCertificateReplacedOnlyWhenAccepted()
     client->postLogin(baseUrl(), "alice", "secret", true);
     QTRY_COMPARE(messages.count(), 1);
     QCOMPARE(asked, (QStringList{key, first, second}));
+    QCOMPARE(receivedWhenAsked, (QList<qint64>{0, 0}));
+    QVERIFY(server->receivedBytes() > 0);
     QCOMPARE(server->requests().size(), 1);
     QCOMPARE(ServerCertificates::remembered(key), second);
     answer = false;
