@@ -145,6 +145,14 @@ void TestJcurl::requestOnTheWire()
     QCOMPARE(request.headerCount("User-Agent"), 1);
     QCOMPARE(request.header("User-Agent"), QByteArray("JRW"));
     QCOMPARE(request.header("Content-Length"), QByteArray::number(body.size()));
+    QCOMPARE(request.header("Host"), QByteArray("127.0.0.1:") + QByteArray::number(server->serverPort()));
+    QCOMPARE(request.header("Accept-Encoding"), QByteArray("identity"));
+    QCOMPARE(request.header("Connection"), QByteArray("close"));
+    QList<QByteArray> names;
+    for (const auto &field : request.headers)
+        names << field.first;
+    QCOMPARE(names, (QList<QByteArray>{"Host", "Content-Type", "charsets", "User-Agent", "Accept-Encoding",
+                                       "Content-Length", "Connection"}));
     QCOMPARE(request.body, body);
     QCOMPARE(messages.first().first().toString(),
              QLatin1Char('<') + baseUrl() + QLatin1Char(' ') + user + QLatin1Char('>') + QString::fromUtf8(kPolicies));
@@ -327,11 +335,12 @@ void TestJcurl::hostileAnswersBounded_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("delivered");
     QTest::addColumn<QString>("error");
-    enum { Endless, EndlessSmall, OverCap, AtCap, GzipBomb, HugeHeaders, ManyHeaders };
+    enum { Endless, EndlessSmall, OverCap, AtCap, UnframedOverCap, GzipBomb, HugeHeaders, ManyHeaders };
     QTest::newRow("endless chunked body") << int(Endless) << false << QString(jcurl::answerTooLarge);
     QTest::newRow("endless chunked body, small chunks") << int(EndlessSmall) << false << QString(jcurl::answerTooLarge);
     QTest::newRow("body one byte over 4 MiB") << int(OverCap) << false << QString(jcurl::answerTooLarge);
     QTest::newRow("body of exactly 4 MiB") << int(AtCap) << true << QString();
+    QTest::newRow("body without length over 4 MiB") << int(UnframedOverCap) << false << QString(jcurl::answerTooLarge);
     QTest::newRow("gzip bomb") << int(GzipBomb) << false << QString(jcurl::answerEncoded);
     QTest::newRow("64 MB header line") << int(HugeHeaders) << false << QString(jcurl::headersTooLarge);
     QTest::newRow("64 MB of short header lines") << int(ManyHeaders) << false << QString(jcurl::headersTooLarge);
@@ -342,7 +351,7 @@ void TestJcurl::hostileAnswersBounded()
     QFETCH(int, kind);
     QFETCH(bool, delivered);
     QFETCH(QString, error);
-    enum { Endless, EndlessSmall, OverCap, AtCap, GzipBomb, HugeHeaders, ManyHeaders };
+    enum { Endless, EndlessSmall, OverCap, AtCap, UnframedOverCap, GzipBomb, HugeHeaders, ManyHeaders };
     const QByteArray bomb = kind == GzipBomb ? NetWardenStandIn::gzipped(64 << 20, 'a') : QByteArray();
     server->setResponder([&](const NetWardenStandIn::Request &) {
         NetWardenStandIn::Reply reply;
@@ -356,7 +365,9 @@ void TestJcurl::hostileAnswersBounded()
             break;
         case OverCap:
         case AtCap:
-            reply.body = QByteArray(jcurl::maxBodySize + (kind == OverCap ? 1 : 0), 'b');
+        case UnframedOverCap:
+            reply.body = QByteArray(jcurl::maxBodySize + (kind == AtCap ? 0 : 1), 'b');
+            reply.untilClose = kind == UnframedOverCap;
             break;
         case GzipBomb:
             reply.contentEncoding = "gzip";
@@ -455,6 +466,7 @@ void TestJcurl::ipv6Server()
     client->postLogin(base, "alice", "secret");
     QTRY_COMPARE(messages.count(), 1);
     QCOMPARE(messages.first().first().toString(), jcurl::replyTag(base, "alice") + QString::fromUtf8(kPolicies));
+    QCOMPARE(six.requests().first().header("Host"), QByteArray("[::1]:") + QByteArray::number(six.serverPort()));
     QCOMPARE(ServerCertificates::remembered(QStringLiteral("::1:%1").arg(six.serverPort())),
              ServerCertificates::fingerprint(six.certificate()));
 }
