@@ -157,7 +157,8 @@ void jcurl::postLogin(const QString &baseUrl, const QString &userID, const QStri
     const int port = url.port(443);
     if (!url.isValid() || url.host().isEmpty() || port <= 0) {
         // Reported from the event loop, as every other outcome.
-        const QString failure = QStringLiteral("Host %1 not found").arg(url.host());
+        const QString failure = url.host().isEmpty() ? QStringLiteral("Host %1 not found").arg(url.host())
+                                                     : QStringLiteral("Connection refused");
         QMetaObject::invokeMethod(
             this, [this, socket = QPointer<QSslSocket>(socket), failure]() { finish(socket, failure); },
             Qt::QueuedConnection);
@@ -180,12 +181,28 @@ void jcurl::finish(QSslSocket *socket, const QString &failure, bool later)
     socket->disconnect(this);
     exchange.timer->stop();
     if (later) {
-        QMetaObject::invokeMethod(socket, &QAbstractSocket::abort, Qt::QueuedConnection);
-    } else {
-        socket->abort();
+        const QPointer<QSslSocket> guard(socket);
+        QMetaObject::invokeMethod(
+            this,
+            [this, guard, exchange, failure]() {
+                if (guard) {
+                    guard->abort();
+                    guard->deleteLater();
+                }
+                deliver(exchange, failure);
+            },
+            Qt::QueuedConnection);
+        return;
     }
+    socket->abort();
     socket->deleteLater();
-    // A receiver may show a message box: nothing of the exchange is used afterwards.
+    deliver(exchange, failure);
+}
+
+void jcurl::deliver(const Exchange &exchange, const QString &failure)
+{
+    // A receiver may show a message box: nothing of the client's state is
+    // used afterwards.
     if (!failure.isEmpty()) {
         emit errorReady(exchange.tag + failure);
         return;

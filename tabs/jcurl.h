@@ -114,10 +114,11 @@ private:
     // handshake is paused.
     void askAboutCertificate(QSslSocket *socket, const QString &remembered, const QString &presented);
     // Ends the login: the connection is dropped, then the answer or the
-    // error (failure) goes out. With later, the connection is dropped
-    // from the event loop (for the socket's own signals that must not
-    // see it go).
+    // error (failure) goes out. With later, both happen from the event
+    // loop (inside the socket's handshake signals, which must not see the
+    // socket go nor a message box's event loop run).
     void finish(QSslSocket *socket, const QString &failure, bool later = false);
+    void deliver(const Exchange &exchange, const QString &failure);
     void finishWithOutcome(QSslSocket *socket);
     // The connection has ended, by the server or by the network.
     void connectionEnded(QSslSocket *socket);
