@@ -55,6 +55,8 @@ private slots:
     void failuresEndInOneError();
     void noAnswerNoMessage();
     void answerTextEndsAtNul();
+    void framingOfTheAnswer_data();
+    void framingOfTheAnswer();
     void hostileAnswersBounded_data();
     void hostileAnswersBounded();
     void timeLimitCountsTheWholeLogin_data();
@@ -328,6 +330,59 @@ void TestJcurl::answerTextEndsAtNul()
     client->postLogin(baseUrl(), "alice", "secret");
     QTRY_COMPARE(messages.count(), 1);
     QCOMPARE(messages.first().first().toString(), jcurl::replyTag(baseUrl(), "alice") + QString::fromUtf8(kPolicies));
+}
+
+void TestJcurl::framingOfTheAnswer_data()
+{
+    QTest::addColumn<QByteArray>("raw");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("error");
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    QTest::newRow("interim answer first") << "HTTP/1.1 100 Continue\r\n\r\n" + ok + "Content-Length: 2\r\n\r\n{}"
+                                          << "{}" << QString();
+    QTest::newRow("bare line ends") << QByteArray("HTTP/1.0 200 OK\nContent-Length: 2\n\n{}") << "{}" << QString();
+    QTest::newRow("length beyond what is sent") << ok + "Content-Length: 10\r\n\r\n{}" << QString()
+                                                << "Connection closed";
+    QTest::newRow("chunks end before the last one") << ok + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n"
+                                                    << QString() << "Connection closed";
+    QTest::newRow("not HTTP") << QByteArray("{\"Policies\":{}}\r\n") << QString() << jcurl::answerMalformed;
+    QTest::newRow("conflicting lengths") << ok + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}}"
+                                         << QString() << jcurl::answerMalformed;
+    QTest::newRow("chunk size not hex") << ok + "Transfer-Encoding: chunked\r\n\r\nzz\r\n{}\r\n0\r\n\r\n"
+                                        << QString() << jcurl::answerMalformed;
+    QTest::newRow("endless chunk size line") << ok + "Transfer-Encoding: chunked\r\n\r\n1" + QByteArray(100000, ' ')
+                                             << QString() << jcurl::answerMalformed;
+    QTest::newRow("chunk larger than 4 MiB") << ok + "Transfer-Encoding: chunked\r\n\r\n400001\r\n{}"
+                                             << QString() << jcurl::answerTooLarge;
+    QTest::newRow("compressed transfer") << ok + "Transfer-Encoding: gzip, chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n"
+                                         << QString() << jcurl::answerEncoded;
+    QTest::newRow("identity encoding") << ok + "Content-Encoding: identity\r\nContent-Length: 2\r\n\r\n{}"
+                                       << "{}" << QString();
+    // a folded line must not hide a coding
+    QTest::newRow("folded encoding") << ok + "Content-Encoding:\r\n gzip\r\nContent-Length: 2\r\n\r\n{}"
+                                     << QString() << jcurl::answerMalformed;
+}
+
+void TestJcurl::framingOfTheAnswer()
+{
+    QFETCH(QByteArray, raw);
+    QFETCH(QString, message);
+    QFETCH(QString, error);
+    server->setResponder([raw](const NetWardenStandIn::Request &) {
+        NetWardenStandIn::Reply reply;
+        reply.raw = raw;
+        return reply;
+    });
+    QSignalSpy messages(client.get(), &jcurl::messageReady);
+    QSignalSpy errors(client.get(), &jcurl::errorReady);
+    client->postLogin(baseUrl(), "alice", "secret");
+    QTRY_COMPARE(messages.count() + errors.count(), 1);
+    const QString tag = jcurl::replyTag(baseUrl(), "alice");
+    if (error.isEmpty())
+        QCOMPARE(messages.value(0).value(0).toString(), tag + message);
+    else
+        QCOMPARE(errors.value(0).value(0).toString(), tag + error);
+    QTRY_VERIFY(client->findChildren<QSslSocket *>().isEmpty());
 }
 
 void TestJcurl::hostileAnswersBounded_data()

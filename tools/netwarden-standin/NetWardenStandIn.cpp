@@ -295,6 +295,11 @@ void NetWardenStandIn::answer(QSslSocket *socket, const Reply &reply)
         socket->disconnectFromHost();
         return;
     }
+    if (!reply.raw.isEmpty()) {
+        sentTotal += socket->write(reply.raw);
+        socket->disconnectFromHost();
+        return;
+    }
     const QByteArray statusLine =
         "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     QByteArray fields = "Content-Type: application/json\r\n";

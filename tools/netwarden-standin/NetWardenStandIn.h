@@ -39,6 +39,9 @@ public:
         // between them (the headers go with the first piece).
         int pieces = 1;
         int pauseMs = 0;
+        // Sent as it is in place of an answer made of the fields above
+        // (then the connection closes).
+        QByteArray raw;
         // Keep the connection open and never answer.
         bool silent = false;
         // Close the connection without an answer.
