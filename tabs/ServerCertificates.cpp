@@ -1,8 +1,8 @@
 #include "tabs/ServerCertificates.h"
 
-#include "model/AtomicFile.h"
 #include "model/ProcessState.h"
 #include "profiles/SettingsStore.h"
+#include "profiles/UserFileAccess.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -92,5 +92,6 @@ bool ServerCertificates::remember(const QString &serverKey, const QString &finge
             content += line + QLatin1Char('\n');
     }
     content += serverKey + QLatin1Char('=') + fingerprint + QLatin1Char('\n');
-    return AtomicFile::write(filePath(), content.toUtf8());
+    // Like the stored secrets, the user's alone (0600).
+    return SettingsStore::writeUserFile(filePath(), content.toUtf8(), UserFileAccess::Kind::Private);
 }

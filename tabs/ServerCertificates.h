@@ -20,6 +20,6 @@ public:
     // The remembered fingerprint of that server, empty when there is none.
     static QString remembered(const QString &serverKey);
     // Remembers (or replaces) the fingerprint of that server; the file is
-    // replaced atomically. False when it cannot be written.
+    // replaced atomically and is readable by the user alone. False when it cannot be written.
     static bool remember(const QString &serverKey, const QString &fingerprint);
 };

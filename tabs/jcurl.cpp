@@ -2,31 +2,17 @@
 
 #include "tabs/ServerCertificates.h"
 
+#include <QHostAddress>
 #include <QMetaType>
-#include <QNetworkAccessManager>
-#include <QNetworkRequest>
+#include <QNetworkProxy>
 #include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTimer>
 #include <QUrl>
 
 namespace {
-
-QString presentedFingerprint(QNetworkReply *reply, const QList<QSslError> &errors)
-{
-    QString fingerprint = ServerCertificates::fingerprint(reply->sslConfiguration().peerCertificate());
-    if (!fingerprint.isEmpty())
-        return fingerprint;
-    for (const QSslError &error : errors) {
-        if (error.error() == QSslError::HostNameMismatch || error.error() == QSslError::SelfSignedCertificate) {
-            fingerprint = ServerCertificates::fingerprint(error.certificate());
-            if (!fingerprint.isEmpty())
-                return fingerprint;
-        }
-    }
-    return QString();
-}
 
 // The text of the body up to its first NUL byte.
 QString bodyText(const QByteArray &body)
@@ -35,8 +21,60 @@ QString bodyText(const QByteArray &body)
     return QString::fromUtf8(nul < 0 ? body : body.left(nul));
 }
 
-// What the network module keeps of an answer before the client reads it.
+// What the socket keeps of an answer before the client reads it, and the
+// piece the client takes at a time: nothing beyond a bound is read ahead.
 const qint64 kReadBufferSize = 64 * 1024;
+const qint64 kReadPiece = 16 * 1024;
+
+const char kConnectionClosed[] = "Connection closed";
+
+// The presented certificate's fingerprint; during the handshake the
+// certificate may only be known from the errors.
+QString presentedFingerprint(QSslSocket *socket, const QList<QSslError> &errors)
+{
+    QString fingerprint = ServerCertificates::fingerprint(socket->peerCertificate());
+    if (!fingerprint.isEmpty())
+        return fingerprint;
+    for (const QSslError &error : errors) {
+        fingerprint = ServerCertificates::fingerprint(error.certificate());
+        if (!fingerprint.isEmpty())
+            return fingerprint;
+    }
+    return QString();
+}
+
+// The value of the Host field: an IPv6 address in brackets, the port
+// unless it is the default one.
+QByteArray hostField(const QUrl &url)
+{
+    const QString host = url.host();
+    QByteArray field;
+    if (QHostAddress(host).protocol() == QAbstractSocket::IPv6Protocol)
+        field = '[' + host.toLatin1() + ']';
+    else
+        field = QUrl::toAce(host);
+    if (url.port(443) != 443)
+        field += ':' + QByteArray::number(url.port());
+    return field;
+}
+
+QByteArray loginRequest(const QUrl &url, const QByteArray &body)
+{
+    QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (target.isEmpty())
+        target = "/";
+    QByteArray request = "POST " + target + " HTTP/1.1\r\n";
+    request += "Host: " + hostField(url) + "\r\n";
+    request += "Content-Type: text/*\r\n";
+    request += "charsets: utf-8\r\n";
+    request += "User-Agent: JRW\r\n";
+    // A login answer is small: it is asked for as it is, so that no
+    // compressed answer unpacks to more than the server sent.
+    request += "Accept-Encoding: identity\r\n";
+    request += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    request += "Connection: close\r\n\r\n";
+    return request + body;
+}
 
 } // namespace
 
@@ -44,15 +82,26 @@ const char *const jcurl::loginPath = "/ws/user_manager/MobileAccess/MobileAccess
 const char *const jcurl::answerTooLarge = "The answer is larger than 4 MiB.";
 const char *const jcurl::headersTooLarge = "The header of the answer is larger than 64 KiB.";
 const char *const jcurl::noAnswerInTime = "The server did not answer in time.";
+const char *const jcurl::answerEncoded = "The answer is compressed or encoded; only a plain answer is read.";
+const char *const jcurl::answerMalformed = "The server did not send a valid HTTP answer.";
 const char *const jcurl::certificateChangedError =
     "The server presents another certificate than at the last successful login.";
 
-jcurl::jcurl() : QObject(nullptr), manager(new QNetworkAccessManager(this))
+jcurl::jcurl() : QObject(nullptr)
 {
-    qRegisterMetaType<QNetworkReply::NetworkError>("QNetworkReply::NetworkError");
+    qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
 }
 
-jcurl::~jcurl() = default;
+jcurl::~jcurl()
+{
+    // No signal of a closing connection may reach the client while it goes.
+    const QList<QSslSocket *> sockets = exchanges.keys();
+    exchanges.clear();
+    for (QSslSocket *socket : sockets) {
+        socket->disconnect(this);
+        delete socket;
+    }
+}
 
 QString jcurl::replyTag(const QString &baseUrl, const QString &userID)
 {
@@ -70,191 +119,279 @@ QByteArray jcurl::loginBody(const QString &userID, const QString &password)
 
 void jcurl::postLogin(const QString &baseUrl, const QString &userID, const QString &password, bool userStarted)
 {
-    QNetworkRequest request{QUrl()};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/*"));
-    request.setRawHeader("charsets", "utf-8");
-    request.setRawHeader("User-Agent", "JRW");
-    // A login answer is small: it is asked for as it is, so that no
-    // compressed answer unpacks to more than the server sent.
-    request.setRawHeader("Accept-Encoding", "identity");
-    request.setUrl(QUrl(baseUrl + QLatin1String(loginPath), QUrl::TolerantMode));
+    const QUrl url(baseUrl + QLatin1String(loginPath), QUrl::TolerantMode);
+    auto *socket = new QSslSocket(this);
+    Exchange exchange;
+    exchange.tag = replyTag(baseUrl, userID);
+    exchange.server = ServerCertificates::serverKey(baseUrl);
+    exchange.host = url.host();
+    exchange.url = url.toString();
+    exchange.userStarted = userStarted;
+    exchange.request = loginRequest(url, loginBody(userID, password));
+    exchange.timer = new QTimer(socket);
+    exchange.timer->setSingleShot(true);
+    exchange.timer->setInterval(timeLimitMs);
+    connect(exchange.timer, &QTimer::timeout, this, [this, socket]() { finish(socket, QLatin1String(noAnswerInTime)); });
+    exchanges.insert(socket, exchange);
 
+    // The server is a local management server: it is reached directly.
+    socket->setProxy(QNetworkProxy::NoProxy);
+    socket->setReadBufferSize(kReadBufferSize);
     // No certificate authority is trusted, so that every server certificate
     // comes to slotSslErrors for the check against the remembered one
-    // before anything is sent.
-    QSslConfiguration ssl = request.sslConfiguration();
+    // before anything is sent; while the user is asked about a changed
+    // one, the handshake waits.
+    QSslConfiguration ssl = socket->sslConfiguration();
     ssl.setCaCertificates(QList<QSslCertificate>());
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    request.setSslConfiguration(ssl);
+    socket->setSslConfiguration(ssl);
+    socket->setPauseMode(QAbstractSocket::PauseOnSslErrors);
 
-    QNetworkReply *reply = manager->post(request, loginBody(userID, password));
-    reply->setObjectName(replyTag(baseUrl, userID));
-    reply->setReadBufferSize(kReadBufferSize);
-    ReplyState state;
-    state.tag = reply->objectName();
-    state.server = ServerCertificates::serverKey(baseUrl);
-    state.userStarted = userStarted;
-    state.timer = new QTimer(reply);
-    state.timer->setSingleShot(true);
-    state.timer->setInterval(timeLimitMs);
-    connect(state.timer, &QTimer::timeout, this, [this, reply]() { fail(reply, noAnswerInTime); });
-    replies.insert(reply, state);
+    connect(socket, &QSslSocket::readyRead, this, &jcurl::slotReadyRead);
+    connect(socket, &QAbstractSocket::errorOccurred, this, &jcurl::slotError);
+    connect(socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), this, &jcurl::slotSslErrors);
+    connect(socket, &QSslSocket::encrypted, this, &jcurl::slotEncrypted);
+    connect(socket, &QAbstractSocket::disconnected, this, &jcurl::slotDisconnected);
+    exchange.timer->start();
 
-    connect(reply, &QNetworkReply::readyRead, this, &jcurl::slotReadyRead);
-    connect(reply, SIGNAL(error(QNetworkReply::NetworkError)), this, SLOT(slotError(QNetworkReply::NetworkError)));
-    connect(reply, &QNetworkReply::sslErrors, this, &jcurl::slotSslErrors);
-    connect(reply, &QNetworkReply::encrypted, this, &jcurl::slotEncrypted);
-    connect(reply, &QNetworkReply::finished, this, &jcurl::slotFinished);
-    // The network module reads the whole header before it reports it
-    // (Qt 5.15 has no limit of its own, and takes each of many header
-    // lines in turn); a header beyond the limit ends the reply before any
-    // of the body is read.
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply]() {
-        qint64 size = 0;
-        const QList<QNetworkReply::RawHeaderPair> &fields = reply->rawHeaderPairs();
-        for (const QNetworkReply::RawHeaderPair &field : fields)
-            size += field.first.size() + field.second.size() + 4;
-        if (size > maxHeaderSize)
-            fail(reply, headersTooLarge);
-    });
-    state.timer->start();
-}
-
-jcurl::ReplyState *jcurl::stateOf(QObject *object)
-{
-    auto it = replies.find(qobject_cast<QNetworkReply *>(object));
-    return it == replies.end() ? nullptr : &it.value();
-}
-
-void jcurl::fail(QNetworkReply *reply, const char *reason)
-{
-    ReplyState *state = stateOf(reply);
-    if (!state)
+    const int port = url.port(443);
+    if (!url.isValid() || url.host().isEmpty() || port <= 0) {
+        // Reported from the event loop, as every other outcome.
+        const QString failure = url.host().isEmpty() ? QStringLiteral("Host %1 not found").arg(url.host())
+                                                     : QStringLiteral("Connection refused");
+        QMetaObject::invokeMethod(
+            this, [this, socket = QPointer<QSslSocket>(socket), failure]() { finish(socket, failure); },
+            Qt::QueuedConnection);
         return;
-    if (state->failure.isEmpty())
-        state->failure = QString::fromLatin1(reason);
-    // Emits error and finished at once: the state may be gone afterwards.
-    reply->abort();
+    }
+    socket->connectToHostEncrypted(url.host(), quint16(port));
 }
 
-bool jcurl::approveCertificate(QNetworkReply *reply, const QString &presented)
+jcurl::Exchange *jcurl::exchangeOf(QObject *socket)
 {
-    ReplyState *state = stateOf(reply);
-    if (!state || presented.isEmpty())
-        return false;
-    const QString remembered = ServerCertificates::remembered(state->server);
-    if (remembered.isEmpty() || remembered == presented || state->approved == presented) {
-        state->approved = presented;
-        return true;
+    auto it = exchanges.find(qobject_cast<QSslSocket *>(socket));
+    return it == exchanges.end() ? nullptr : &it.value();
+}
+
+void jcurl::finish(QSslSocket *socket, const QString &failure, bool later)
+{
+    if (!socket || !exchanges.contains(socket))
+        return;
+    const Exchange exchange = exchanges.take(socket);
+    socket->disconnect(this);
+    exchange.timer->stop();
+    if (later) {
+        const QPointer<QSslSocket> guard(socket);
+        QMetaObject::invokeMethod(
+            this,
+            [this, guard, exchange, failure]() {
+                if (guard) {
+                    guard->abort();
+                    guard->deleteLater();
+                }
+                deliver(exchange, failure);
+            },
+            Qt::QueuedConnection);
+        return;
     }
-    // The network module may try the connection a second time; the user
-    // is asked once per request.
-    if (state->declined == presented)
-        return false;
-    bool approved = false;
-    if (state->userStarted) {
-        // The time the user takes to decide does not count.
-        state->timer->stop();
-        const QPointer<QNetworkReply> guard(reply);
-        const QString server = state->server;
-        emit certificateChanged(server, remembered, presented, &approved);
-        // The question runs an event loop of its own: look again.
-        state = guard ? stateOf(reply) : nullptr;
-        if (!state)
-            return false;
-        state->timer->start();
+    socket->abort();
+    socket->deleteLater();
+    deliver(exchange, failure);
+}
+
+void jcurl::deliver(const Exchange &exchange, const QString &failure)
+{
+    // A receiver may show a message box: nothing of the client's state is
+    // used afterwards.
+    if (!failure.isEmpty()) {
+        emit errorReady(exchange.tag + failure);
+        return;
     }
-    if (approved) {
-        state->approved = presented;
-    } else {
-        state->declined = presented;
-        state->failure = QString::fromLatin1(certificateChangedError);
+    answeredUnder.insert(exchange.tag, qMakePair(exchange.server, exchange.approved));
+    emit messageReady(exchange.tag + bodyText(exchange.answer.body()));
+    answeredUnder.remove(exchange.tag);
+}
+
+void jcurl::finishWithOutcome(QSslSocket *socket)
+{
+    const Exchange *exchange = exchangeOf(socket);
+    if (!exchange)
+        return;
+    const HttpAnswerReader &answer = exchange->answer;
+    switch (answer.outcome()) {
+    case HttpAnswerReader::NeedMore:
+        return;
+    case HttpAnswerReader::Complete:
+        finish(socket, QString());
+        return;
+    case HttpAnswerReader::HeadersTooLarge:
+        finish(socket, QLatin1String(headersTooLarge));
+        return;
+    case HttpAnswerReader::BodyTooLarge:
+        finish(socket, QLatin1String(answerTooLarge));
+        return;
+    case HttpAnswerReader::StatusError:
+        finish(socket, QStringLiteral("Error transferring %1 - server replied: %2")
+                           .arg(exchange->url, QString::fromLatin1(answer.reasonPhrase())));
+        return;
+    case HttpAnswerReader::Encoded:
+        finish(socket, QLatin1String(answerEncoded));
+        return;
+    case HttpAnswerReader::Malformed:
+        finish(socket, QLatin1String(answerMalformed));
+        return;
+    case HttpAnswerReader::Truncated:
+        finish(socket, QLatin1String(kConnectionClosed));
+        return;
     }
-    return approved;
 }
 
 void jcurl::slotSslErrors(const QList<QSslError> &errors)
 {
-    auto *reply = qobject_cast<QNetworkReply *>(sender());
-    if (!reply)
+    auto *socket = qobject_cast<QSslSocket *>(sender());
+    Exchange *exchange = exchangeOf(socket);
+    if (!exchange)
         return;
-    // Not ignoring the errors ends the handshake, and with it the request.
-    if (approveCertificate(reply, presentedFingerprint(reply, errors)))
-        reply->ignoreSslErrors();
+    const QString presented = presentedFingerprint(socket, errors);
+    const QString remembered = ServerCertificates::remembered(exchange->server);
+    if (!presented.isEmpty() && (remembered.isEmpty() || remembered == presented)) {
+        exchange->approved = presented;
+        socket->ignoreSslErrors();
+        return;
+    }
+    // Not ignored, the errors pause the handshake; the socket must not be
+    // dropped while it reports them.
+    if (presented.isEmpty() || !exchange->userStarted) {
+        finish(socket, QLatin1String(certificateChangedError), true);
+        return;
+    }
+    exchange->timer->stop();
+    QPointer<QSslSocket> guard(socket);
+    QMetaObject::invokeMethod(
+        this,
+        [this, guard, remembered, presented]() {
+            if (guard)
+                askAboutCertificate(guard, remembered, presented);
+        },
+        Qt::QueuedConnection);
+}
+
+void jcurl::askAboutCertificate(QSslSocket *socket, const QString &remembered, const QString &presented)
+{
+    Exchange *exchange = exchangeOf(socket);
+    if (!exchange)
+        return;
+    const QPointer<QSslSocket> guard(socket);
+    const QString server = exchange->server;
+    bool approved = false;
+    // The time the user takes to decide does not count.
+    emit certificateChanged(server, remembered, presented, &approved);
+    // The question runs an event loop of its own: look again.
+    exchange = guard ? exchangeOf(socket) : nullptr;
+    if (!exchange)
+        return;
+    if (!approved) {
+        finish(socket, QLatin1String(certificateChangedError));
+        return;
+    }
+    exchange->approved = presented;
+    exchange->timer->start();
+    socket->ignoreSslErrors();
+    socket->resume();
 }
 
 void jcurl::slotEncrypted()
 {
-    auto *reply = qobject_cast<QNetworkReply *>(sender());
-    ReplyState *state = stateOf(reply);
-    if (!state)
+    auto *socket = qobject_cast<QSslSocket *>(sender());
+    Exchange *exchange = exchangeOf(socket);
+    if (!exchange)
         return;
-    const QString presented = ServerCertificates::fingerprint(reply->sslConfiguration().peerCertificate());
-    const bool approved =
-        state->approved.isEmpty() ? approveCertificate(reply, presented) : state->approved == presented;
-    if (!approved)
-        fail(reply, certificateChangedError);
+    // Only the certificate that was accepted during the handshake gets the request.
+    const QString presented = ServerCertificates::fingerprint(socket->peerCertificate());
+    if (exchange->approved.isEmpty()) {
+        const QString remembered = ServerCertificates::remembered(exchange->server);
+        if (!presented.isEmpty() && (remembered.isEmpty() || remembered == presented))
+            exchange->approved = presented;
+    }
+    if (presented.isEmpty() || exchange->approved != presented) {
+        finish(socket, QLatin1String(certificateChangedError), true);
+        return;
+    }
+    socket->write(exchange->request);
+    exchange->request.clear();
 }
 
 void jcurl::slotReadyRead()
 {
-    auto *reply = qobject_cast<QNetworkReply *>(sender());
-    ReplyState *state = stateOf(reply);
-    if (!state)
+    readAnswer(qobject_cast<QSslSocket *>(sender()));
+}
+
+void jcurl::readAnswer(QSslSocket *socket)
+{
+    Exchange *exchange = exchangeOf(socket);
+    if (!exchange)
         return;
-    if (!state->failure.isEmpty())
+    // Nothing arrives before the request went out; what the server sends
+    // then is read a piece at a time and not beyond the end of the answer.
+    if (!exchange->request.isEmpty())
         return;
-    // The answer may arrive in several pieces: it is collected here and
-    // handed on whole when the reply has finished. One that outgrows the
-    // limit is not read further.
-    if (reply->bytesAvailable() > maxBodySize - state->body.size()) {
-        fail(reply, answerTooLarge);
+    char piece[kReadPiece];
+    while (exchange->answer.outcome() == HttpAnswerReader::NeedMore && socket->bytesAvailable() > 0) {
+        const qint64 count = socket->read(piece, sizeof piece);
+        if (count <= 0)
+            break;
+        exchange->answer.read(piece, count);
+    }
+    finishWithOutcome(socket);
+}
+
+void jcurl::slotError(QAbstractSocket::SocketError error)
+{
+    auto *socket = qobject_cast<QSslSocket *>(sender());
+    Exchange *exchange = exchangeOf(socket);
+    if (!exchange)
+        return;
+    switch (error) {
+    case QAbstractSocket::RemoteHostClosedError:
+        connectionEnded(socket);
+        return;
+    case QAbstractSocket::HostNotFoundError:
+        finish(socket, QStringLiteral("Host %1 not found").arg(exchange->host));
+        return;
+    case QAbstractSocket::ConnectionRefusedError:
+        finish(socket, QStringLiteral("Connection refused"));
+        return;
+    case QAbstractSocket::SslHandshakeFailedError:
+        finish(socket, QStringLiteral("SSL handshake failed"));
+        return;
+    default:
+        finish(socket, socket->errorString());
         return;
     }
-    state->body += reply->readAll();
 }
 
-void jcurl::slotError(QNetworkReply::NetworkError error)
+void jcurl::slotDisconnected()
 {
-    Q_UNUSED(error);
-    if (auto *reply = qobject_cast<QNetworkReply *>(sender()))
-        emitError(reply);
+    connectionEnded(qobject_cast<QSslSocket *>(sender()));
 }
 
-void jcurl::emitError(QNetworkReply *reply)
+void jcurl::connectionEnded(QSslSocket *socket)
 {
-    ReplyState *state = stateOf(reply);
-    if (!state || state->errorSent)
+    Exchange *exchange = exchangeOf(socket);
+    if (!exchange)
         return;
-    state->errorSent = true;
-    state->timer->stop();
-    const QString message = state->tag + (state->failure.isEmpty() ? reply->errorString() : state->failure);
-    // A receiver may show a message box: nothing of the state is used afterwards.
-    emit errorReady(message);
-}
-
-void jcurl::slotFinished()
-{
-    auto *reply = qobject_cast<QNetworkReply *>(sender());
-    if (!reply)
-        return;
-    reply->deleteLater();
-    if (!replies.contains(reply))
-        return;
-    ReplyState state = replies.take(reply);
-    state.timer->stop();
-    if (state.failure.isEmpty() && reply->error() == QNetworkReply::NoError
-        && reply->bytesAvailable() > maxBodySize - state.body.size())
-        state.failure = QString::fromLatin1(answerTooLarge);
-    if (!state.failure.isEmpty() || reply->error() != QNetworkReply::NoError) {
-        if (!state.errorSent)
-            emit errorReady(state.tag + (state.failure.isEmpty() ? reply->errorString() : state.failure));
+    if (!exchange->request.isEmpty()) {
+        finish(socket, QLatin1String(kConnectionClosed));
         return;
     }
-    state.body += reply->readAll();
-    answeredUnder.insert(state.tag, qMakePair(state.server, state.approved));
-    emit messageReady(state.tag + bodyText(state.body));
-    answeredUnder.remove(state.tag);
+    // What arrived before the end is still to be read; an answer without
+    // a length ends here.
+    readAnswer(socket);
+    exchange = exchangeOf(socket);
+    if (!exchange)
+        return;
+    exchange->answer.connectionClosed();
+    finishWithOutcome(socket);
 }
 
 bool jcurl::rememberCertificate(const QString &tag)

@@ -1,38 +1,46 @@
 #pragma once
+#include "tabs/HttpAnswerReader.h"
+
+#include <QAbstractSocket>
 #include <QByteArray>
 #include <QHash>
 #include <QList>
-#include <QNetworkReply>
 #include <QObject>
 #include <QPair>
 #include <QSslError>
 #include <QString>
 
-class QNetworkAccessManager;
+class QSslSocket;
 class QTimer;
 
 // The login client of the NetWarden print-management server. postLogin
-// posts the user ID and password over HTTPS; every answer comes back as
+// posts the user ID and password over HTTPS (HTTP/1.1 on a TLS socket of
+// its own, one connection per login, no proxy); every answer comes back as
 // one text that begins with the request's reply tag
 // ("<" + base URL + " " + user ID + ">"): messageReady with the whole body
-// of the answer, errorReady with the network module's error text or one of
-// the client's own (below). Several requests may be in flight at once;
-// their tags tell them apart.
+// of the answer, errorReady with the connection's error text or one of
+// the client's own (below). An answer with a status of 400 or more is an
+// error ("Error transferring <URL> - server replied: <reason>"); a
+// redirection is not followed, its body is the answer. Several requests
+// may be in flight at once; their tags tell them apart.
 //
-// An answer is a few hundred bytes: one of more than maxBodySize bytes is
-// cut off (the reply is aborted, errorReady says answerTooLarge), so is
-// one whose header fields exceed maxHeaderSize bytes (headersTooLarge;
-// the network module has read them by then), and a
-// login that has not ended after the time limit (30 s) is aborted
-// (errorReady says noAnswerInTime). The answer is asked for without
-// compression, so that what arrives is what the server sent.
+// An answer is a few hundred bytes and is read within bounds, as it
+// arrives: one whose body exceeds maxBodySize bytes is cut off
+// (errorReady says answerTooLarge), so is one whose status line and header
+// fields exceed maxHeaderSize bytes (headersTooLarge), and reading stops
+// there. A login that has not ended after the time limit (30 s, from the
+// connection to the end of the answer) is aborted (noAnswerInTime). The
+// answer is asked for without compression, and a compressed one is
+// refused (answerEncoded), so that what arrives is what the server sent.
 //
 // Certificates that are self-signed or name another host are accepted,
 // but each server's certificate is remembered at its first successful
 // login (rememberCertificate) and a later answer under another certificate
 // is refused before the password goes out (errorReady says
 // certificateChangedError), unless the login was started by the user and
-// the question certificateChanged was answered with yes.
+// the question certificateChanged was answered with yes. Nothing of the
+// request is written before the connection is encrypted and its
+// certificate accepted.
 class jcurl : public QObject {
     Q_OBJECT
 public:
@@ -62,6 +70,8 @@ public:
     static const char *const answerTooLarge;
     static const char *const headersTooLarge;
     static const char *const noAnswerInTime;
+    static const char *const answerEncoded;
+    static const char *const answerMalformed;
     static const char *const certificateChangedError;
 
 signals:
@@ -74,38 +84,46 @@ signals:
                             const QString &presentedFingerprint, bool *replace);
 
 public slots:
+    // Connected to each connection's readyRead and errorOccurred.
     void slotReadyRead();
-    void slotError(QNetworkReply::NetworkError error);
+    void slotError(QAbstractSocket::SocketError error);
 
 private slots:
     void slotSslErrors(const QList<QSslError> &errors);
     void slotEncrypted();
-    void slotFinished();
+    void slotDisconnected();
 
 private:
-    // What the client knows of one reply in flight.
-    struct ReplyState {
+    // What the client knows of one login in flight.
+    struct Exchange {
         QString tag;
         QString server;          // "host:port", the key of the remembered certificate
+        QString host;            // as the connection names it
+        QString url;             // of the request, for the texts of HTTP errors
         bool userStarted = false;
-        QByteArray body;         // the answer so far, at most maxBodySize bytes
-        QString approved;        // fingerprint accepted for this request
-        QString declined;        // fingerprint refused for this request
-        QString failure;         // the client's own reason to end it
-        bool errorSent = false;
-        QTimer *timer = nullptr; // the time limit; a child of the reply
+        QByteArray request;      // written once the certificate is accepted
+        QString approved;        // fingerprint accepted for this login
+        QTimer *timer = nullptr; // the time limit; a child of the socket
+        HttpAnswerReader answer{maxHeaderSize, maxBodySize};
     };
 
-    // Whether the reply may go on with the certificate it presents; asks
-    // certificateChanged for a user-started login.
-    bool approveCertificate(QNetworkReply *reply, const QString &presented);
-    void emitError(QNetworkReply *reply);
-    // Ends the reply with the client's own reason.
-    void fail(QNetworkReply *reply, const char *reason);
-    ReplyState *stateOf(QObject *sender);
+    Exchange *exchangeOf(QObject *socket);
+    // Reads what has arrived, in pieces, for as long as the answer goes on.
+    void readAnswer(QSslSocket *socket);
+    // The certificate question of a user-started login, asked while the
+    // handshake is paused.
+    void askAboutCertificate(QSslSocket *socket, const QString &remembered, const QString &presented);
+    // Ends the login: the connection is dropped, then the answer or the
+    // error (failure) goes out. With later, both happen from the event
+    // loop (inside the socket's handshake signals, which must not see the
+    // socket go nor a message box's event loop run).
+    void finish(QSslSocket *socket, const QString &failure, bool later = false);
+    void deliver(const Exchange &exchange, const QString &failure);
+    void finishWithOutcome(QSslSocket *socket);
+    // The connection has ended, by the server or by the network.
+    void connectionEnded(QSslSocket *socket);
 
-    QNetworkAccessManager *manager;
-    QHash<QNetworkReply *, ReplyState> replies;
+    QHash<QSslSocket *, Exchange> exchanges;
     int timeLimitMs = 30000;
     // Reply tag -> server key and fingerprint of the certificate of the
     // answer being delivered under that tag.

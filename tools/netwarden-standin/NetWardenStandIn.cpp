@@ -9,12 +9,13 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <memory>
+
 namespace {
 
 const char kBufferProperty[] = "standInBuffer";
 const char kAnsweredProperty[] = "standInAnswered";
 const char kPiecesProperty[] = "standInPieces";
-const char kChunkProperty[] = "standInChunk";
 // An endless answer is written while less than this waits in the socket.
 const qint64 kChunkBacklog = 1 << 20;
 // Requests larger than this are not read further.
@@ -294,37 +295,97 @@ void NetWardenStandIn::answer(QSslSocket *socket, const Reply &reply)
         socket->disconnectFromHost();
         return;
     }
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
-    for (int padded = 0, line = 0; padded < reply.headerPadding; ++line) {
-        QByteArray field = "X-Padding-" + QByteArray::number(line) + ": ";
-        field += QByteArray(qMax(1, reply.headerLineSize - field.size() - 2), 'p') + "\r\n";
-        head += field;
-        padded += field.size();
-    }
-    head += "Content-Type: application/json\r\n";
-    if (!reply.contentEncoding.isEmpty())
-        head += "Content-Encoding: " + reply.contentEncoding + "\r\n";
-    if (reply.endlessChunks) {
-        head += "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
-        socket->write(head);
-        sentTotal += head.size();
-        socket->setProperty(kChunkProperty, reply.body.isEmpty() ? QByteArray(65536, 'x') : reply.body);
-        connect(socket, &QSslSocket::encryptedBytesWritten, this, [this, socket]() { sendNextChunk(socket); });
-        sendNextChunk(socket);
+    if (!reply.raw.isEmpty()) {
+        sentTotal += socket->write(reply.raw);
+        socket->disconnectFromHost();
         return;
     }
-    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
-    head += "Connection: close\r\n\r\n";
+    const QByteArray statusLine =
+        "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+    QByteArray fields = "Content-Type: application/json\r\n";
+    if (!reply.contentEncoding.isEmpty())
+        fields += "Content-Encoding: " + reply.contentEncoding + "\r\n";
+    QByteArray body = reply.body;
+    if (reply.endlessChunks || reply.chunkSize > 0) {
+        fields += "Transfer-Encoding: chunked\r\n";
+        body = reply.endlessChunks ? QByteArray() : chunked(reply.body, reply.chunkSize);
+    } else if (!reply.untilClose) {
+        fields += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    }
+    fields += "Connection: close\r\n\r\n";
 
-    const int count = qMax(1, qMin(reply.pieces, qMax(1, reply.body.size())));
-    const int size = (reply.body.size() + count - 1) / qMax(1, count);
+    if (reply.headerPadding > 0 || reply.endlessChunks) {
+        // Made as the connection takes it, so that what is sent shows how
+        // much the client read.
+        struct Progress {
+            qint64 paddingLeft = 0;
+            int lineSize = 0;
+            int line = 0;
+            qint64 fillLeft = 0;  // of the padding line begun
+            bool inLine = false;
+            bool statusSent = false;
+            bool headerDone = false;
+        };
+        auto progress = std::make_shared<Progress>();
+        progress->paddingLeft = reply.headerPadding;
+        progress->lineSize = reply.headerLineSize;
+        const QByteArray chunk = reply.body.isEmpty() ? QByteArray(65536, 'x') : reply.body;
+        const QByteArray framedChunk = QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+        const bool endless = reply.endlessChunks;
+        stream(socket, [=]() {
+            QByteArray out;
+            if (!progress->statusSent) {
+                progress->statusSent = true;
+                out = statusLine;
+            }
+            const int blockSize = 64 * 1024;
+            while (out.size() < blockSize && (progress->inLine || progress->paddingLeft > 0)) {
+                if (!progress->inLine) {
+                    const QByteArray prefix = "X-Padding-" + QByteArray::number(progress->line++) + ": ";
+                    progress->fillLeft = qMax(1, progress->lineSize - prefix.size() - 2);
+                    progress->paddingLeft -= prefix.size() + progress->fillLeft + 2;
+                    progress->inLine = true;
+                    out += prefix;
+                }
+                const qint64 fill = qMin(progress->fillLeft, qint64(blockSize - out.size()));
+                out.append(int(fill), 'p');
+                progress->fillLeft -= fill;
+                if (progress->fillLeft == 0) {
+                    out += "\r\n";
+                    progress->inLine = false;
+                }
+            }
+            if (!out.isEmpty())
+                return out;
+            if (!progress->headerDone) {
+                progress->headerDone = true;
+                return fields + body;
+            }
+            return endless ? framedChunk : QByteArray();
+        });
+        return;
+    }
+
+    const int count = qMax(1, qMin(reply.pieces, qMax(1, body.size())));
+    const int size = (body.size() + count - 1) / qMax(1, count);
     QByteArrayList parts;
     for (int i = 0; i < count; ++i)
-        parts.append(reply.body.mid(i * size, size));
-    parts[0].prepend(head);
+        parts.append(body.mid(i * size, size));
+    parts[0].prepend(statusLine + fields);
 
     socket->setProperty(kPiecesProperty, QVariant::fromValue(parts));
     sendNextPiece(socket, reply.pauseMs);
+}
+
+QByteArray NetWardenStandIn::chunked(const QByteArray &body, int chunkSize)
+{
+    QByteArray out;
+    for (int at = 0; at < body.size(); at += chunkSize) {
+        const QByteArray chunk = body.mid(at, chunkSize);
+        // an extension on the first chunk, as servers may send
+        out += QByteArray::number(chunk.size(), 16) + (at == 0 ? ";name=value" : "") + "\r\n" + chunk + "\r\n";
+    }
+    return out + "0\r\nX-Checksum: none\r\n\r\n";
 }
 
 // Writes the first waiting piece; the next one follows after the pause, the
@@ -348,14 +409,28 @@ void NetWardenStandIn::sendNextPiece(QSslSocket *socket, int pauseMs)
     });
 }
 
-// Keeps about kChunkBacklog bytes of chunks waiting in the socket, for as
-// long as the connection stays open.
-void NetWardenStandIn::sendNextChunk(QSslSocket *socket)
+// Keeps about kChunkBacklog bytes waiting in the socket, for as long as
+// the connection stays open and next has more; then the connection closes.
+void NetWardenStandIn::stream(QSslSocket *socket, const std::function<QByteArray()> &next)
 {
-    if (socket->state() != QAbstractSocket::ConnectedState)
+    streams.insert(socket, next);
+    connect(socket, &QObject::destroyed, this, [this, socket]() { streams.remove(socket); });
+    connect(socket, &QSslSocket::encryptedBytesWritten, this, [this, socket]() { sendMore(socket); });
+    sendMore(socket);
+}
+
+void NetWardenStandIn::sendMore(QSslSocket *socket)
+{
+    if (socket->state() != QAbstractSocket::ConnectedState || !streams.contains(socket))
         return;
-    const QByteArray chunk = socket->property(kChunkProperty).toByteArray();
-    const QByteArray framed = QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
-    while (socket->bytesToWrite() + socket->encryptedBytesToWrite() < kChunkBacklog)
-        sentTotal += socket->write(framed);
+    while (socket->bytesToWrite() + socket->encryptedBytesToWrite() < kChunkBacklog) {
+        auto it = streams.find(socket);
+        const QByteArray block = it.value()();
+        if (block.isEmpty()) {
+            streams.remove(socket);
+            socket->disconnectFromHost();
+            return;
+        }
+        sentTotal += socket->write(block);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSslCertificate>
@@ -38,10 +39,17 @@ public:
         // between them (the headers go with the first piece).
         int pieces = 1;
         int pauseMs = 0;
+        // Sent as it is in place of an answer made of the fields above
+        // (then the connection closes).
+        QByteArray raw;
         // Keep the connection open and never answer.
         bool silent = false;
         // Close the connection without an answer.
         bool closeWithoutAnswer = false;
+        // The body in chunks of this many bytes (0: with a Content-Length).
+        int chunkSize = 0;
+        // The body without a length: it ends with the connection.
+        bool untilClose = false;
         // Hostile answers. A body sent in chunks that never end (until the
         // client closes the connection); the body then is the chunk.
         bool endlessChunks = false;
@@ -49,7 +57,8 @@ public:
         // (see gzipped()).
         QByteArray contentEncoding;
         // Header lines of about this many bytes in total ahead of the
-        // usual ones, in lines of headerLineSize bytes.
+        // usual ones, in lines of headerLineSize bytes; made and sent as
+        // the client reads them.
         int headerPadding = 0;
         int headerLineSize = 1000;
     };
@@ -106,12 +115,16 @@ private:
     void readFrom(QSslSocket *socket);
     void answer(QSslSocket *socket, const Reply &reply);
     void sendNextPiece(QSslSocket *socket, int pauseMs);
-    void sendNextChunk(QSslSocket *socket);
+    // The body in chunks, with a chunk extension and a trailer.
+    static QByteArray chunked(const QByteArray &body, int chunkSize);
+    void stream(QSslSocket *socket, const std::function<QByteArray()> &next);
+    void sendMore(QSslSocket *socket);
 
     QSslCertificate cert;
     QSslKey key;
     Responder respond;
     QList<Request> received;
+    QHash<QSslSocket *, std::function<QByteArray()>> streams;
     int encryptedCount = 0;
     qint64 receivedTotal = 0;
     qint64 sentTotal = 0;
