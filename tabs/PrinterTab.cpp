@@ -171,14 +171,31 @@ void PrinterTab::printerChanging()
     tabTitle = tr("Printer");
 
     // The status column is refreshed by one lpstat run, started once the
-    // selection's own work is done (it would otherwise compete with the
-    // dialog for the print server) and read when lpstat has ended.
+    // selection's own work is done and the window shows it (the run would
+    // otherwise compete with the dialog for the print server and the
+    // processor), and read when lpstat has ended. The window's repaint is
+    // a posted event of low priority: the start is posted after it, at the
+    // same priority.
     statusRefreshWanted = true;
-    QMetaObject::invokeMethod(this, [this] { startStatusRefresh(); }, Qt::QueuedConnection);
+    QCoreApplication::postEvent(this, new QEvent(startStatusEventType()), Qt::LowEventPriority);
 
     rootWarning->setText(tr("Root access is required to make changes to installable options"));
     installedCaption->setText(tr("Installed options"));
     testPageButton->setText(tr("Print Test Page"));
+}
+
+QEvent::Type PrinterTab::startStatusEventType()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+void PrinterTab::customEvent(QEvent *event)
+{
+    if (event->type() == startStatusEventType())
+        startStatusRefresh();
+    else
+        Tab::customEvent(event);
 }
 
 void PrinterTab::startStatusRefresh()

@@ -2,6 +2,7 @@
 #include "printing/InstallableOptionsTab.h"
 #include "printing/PrinterDiscovery.h"
 #include "ui/Tab.h"
+#include <QEvent>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -33,8 +34,8 @@ public:
     void printerChanging() override;
     // printerChanging asks for a fresh status column: one lpstat run over
     // all rows, started from the event loop once the selection's work is
-    // done (startStatusRefresh), which fills the column when lpstat has
-    // ended. finishStatusRefresh starts the run if it is still to start,
+    // done and repainted (startStatusRefresh), which fills the column when
+    // lpstat has ended. finishStatusRefresh starts the run if it is still to start,
     // waits for it and fills the column; nothing when none is wanted.
     void startStatusRefresh();
     void finishStatusRefresh();
@@ -63,7 +64,11 @@ public slots:
     // tabs show now, and says what happened.
     void printTestPage();
 
+protected:
+    void customEvent(QEvent *event) override;
+
 private:
+    static QEvent::Type startStatusEventType();
     std::unique_ptr<PrinterDiscovery::StatusRun> pendingStatus;
     quint64 statusRunSerial = 0;
     bool statusRefreshWanted = false;
