@@ -201,6 +201,11 @@ int main(int argc, char **argv)
         floorCpu += cpuMs(cupsd) - cpu;
         cpu = cpuMs(cupsd);
         selectMs.push_back(timeMs([&] { select(which); }));
+        // What the selection left to the event loop (the status column's
+        // lpstat run, its cells' repaint) ends before the next measurement,
+        // and counts in the selection's CPU time.
+        printerTab->finishStatusRefresh();
+        app.processEvents();
         QThread::msleep(30);
         selectCpu += cpuMs(cupsd) - cpu;
         if (!currentModel || currentModel->printerName() != names[which]) {

@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
@@ -276,6 +277,39 @@ QString AccessibleControls::visibleText(const QLabel *caption)
     // Pictures (the conflict mark) become object characters in plain text.
     text.remove(QChar::ObjectReplacementCharacter);
     return text.simplified();
+}
+
+QByteArray AccessibleControls::pageState(QWidget *page)
+{
+    QCryptographicHash digest(QCryptographicHash::Md5);
+    if (!page)
+        return QByteArray();
+    const auto add = [&digest](const QString &text) {
+        digest.addData(reinterpret_cast<const char *>(text.constData()), text.size() * int(sizeof(QChar)));
+        digest.addData("\0", 1);
+    };
+    const QList<QWidget *> widgets = page->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        const quintptr parts[] = {quintptr(widget), quintptr(widget->parentWidget()),
+                                  quintptr(widget->isHidden()), quintptr(widget->focusPolicy()),
+                                  quintptr(widget->focusProxy())};
+        digest.addData(reinterpret_cast<const char *>(parts), sizeof(parts));
+        add(widget->accessibleName());
+        add(widget->accessibleDescription());
+        add(widget->toolTip());
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            add(label->text());
+            digest.addData(label->textFormat() == Qt::RichText ? "r" : "p", 1);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            add(button->text());
+            digest.addData(button->isChecked() ? "c" : "u", 1);
+        } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            add(edit->placeholderText());
+        } else if (auto *group = qobject_cast<JorButtonGroup *>(widget)) {
+            add(group->titleText());
+        }
+    }
+    return digest.result();
 }
 
 bool AccessibleControls::isControl(const QWidget *widget)

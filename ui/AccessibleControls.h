@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
@@ -25,6 +26,12 @@ class AccessibleControls {
 public:
     static void describe(QWidget *page, const QHash<QString, QWidget *> &controls,
                          const QHash<QString, QWidget *> &captions);
+
+    // A digest of everything describe() goes by on the page: its widgets,
+    // their kinds, names, texts, tips, visibility, check state and focus
+    // policy. A page whose digest is the one it had after describe() ran
+    // needs no new run.
+    static QByteArray pageState(QWidget *page);
 
     // What a screen reader reads of a caption: its visible text without
     // markup, conflict marks and surplus blanks.

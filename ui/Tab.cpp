@@ -393,7 +393,13 @@ void Tab::setShownChoiceCheck(bool on)
 
 void Tab::describeControls()
 {
+    // A page as it was after its last description keeps its captions'
+    // buddies, descriptions and tab order: a reload for another queue of
+    // the same model changes nothing of them.
+    if (!describedState.isEmpty() && AccessibleControls::pageState(this) == describedState)
+        return;
     AccessibleControls::describe(this, optionControls, optionLabels);
+    describedState = AccessibleControls::pageState(this);
 }
 
 bool Tab::hasAnyRegisteredOption() const

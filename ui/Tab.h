@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QHash>
 #include <QIcon>
 #include <QList>
@@ -118,6 +119,9 @@ public:
     // Captions become buddies of their controls and every control gets an
     // accessible description (see AccessibleControls); run again after the
     // tab was refilled.
+    // Gives the page's controls their accessible descriptions, buddies and
+    // tab order (AccessibleControls), unless the page is as it was after
+    // the last run.
     void describeControls();
     // The control -> mark widget entries the next showConstraintMarks() shows.
     const QHash<QWidget *, QWidget *> &conflictMarks() const { return *conflictTable; }
@@ -261,4 +265,6 @@ protected:
 private:
     static bool tabsWithoutDialogAllowed;
     static bool shownChoiceCheck;
+    // AccessibleControls::pageState after the last describeControls run.
+    QByteArray describedState;
 };

@@ -40,6 +40,7 @@ private slots:
     void init();
     void cleanup();
 
+    void everyControlIsDescribedAndCaptioned_data();
     void everyControlIsDescribedAndCaptioned();
     void tabReachesEveryControl();
     void spaceTogglesCheckBoxButtons();
@@ -102,8 +103,22 @@ QList<Tab *> TestKeyboardAccess::enabledTabs() const
     return result;
 }
 
+void TestKeyboardAccess::everyControlIsDescribedAndCaptioned_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("first queue") << QByteArray();
+    // The descriptions follow the captions of the queue selected last, not
+    // those of an earlier one whose texts differ.
+    QTest::newRow("after a queue of another model") << QByteArray("match-english.ppd");
+}
+
 void TestKeyboardAccess::everyControlIsDescribedAndCaptioned()
 {
+    QFETCH(QByteArray, before);
+    if (!before.isEmpty()) {
+        QVERIFY(selectFixturePrinter(*dialog, *userDir, before.constData(), QStringLiteral("other")));
+        QVERIFY(selectFixturePrinter(*dialog, *userDir, "jorvane-color-finisher.ppd", QStringLiteral("keyboard")));
+    }
     QStringList missing;
     int captions = 0;
     for (Tab *tab : enabledTabs()) {
