@@ -2,7 +2,7 @@
 //
 //   bench_optionmodel [RUNS]
 //
-// For the largest fixture, every hp-ppd PPD and a generated stress PPD at
+// For the largest fixture, every PPD of cups-filters and a generated stress PPD at
 // 1x, 4x and 16x: the time of ppdOpenFile + ppdLocalize alone (the part
 // libcups does), the time of ppdOpenFile + loadFromPpd (which localises
 // itself), and their ratio; then how the stress loads grow with size, and
@@ -183,15 +183,15 @@ int main(int argc, char **argv)
     const QString fixture = source + QStringLiteral("/tests/fixtures/jorvane-color-finisher.ppd");
     printRow(benchFile(QStringLiteral("fixture jorvane-color-finisher.ppd"), fixture, runs, true));
 
-    QStringList hp;
-    QDirIterator it(QStringLiteral("/usr/share/ppd/hp-ppd"), {QStringLiteral("*.ppd"), QStringLiteral("*.ppd.gz")},
+    QStringList packaged;
+    QDirIterator it(QStringLiteral("/usr/share/ppd/cupsfilters"), {QStringLiteral("*.ppd"), QStringLiteral("*.ppd.gz")},
                     QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
-        hp << it.next();
-    hp.sort();
+        packaged << it.next();
+    packaged.sort();
     double worst = 0;
-    for (const QString &path : qAsConst(hp)) {
-        const Row row = benchFile(QStringLiteral("hp-ppd ") + QFileInfo(path).fileName(), path, runs, true);
+    for (const QString &path : qAsConst(packaged)) {
+        const Row row = benchFile(QStringLiteral("cups-filters ") + QFileInfo(path).fileName(), path, runs, true);
         worst = std::max(worst, row.full.min / row.open.min);
         printRow(row);
     }

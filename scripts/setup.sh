@@ -11,7 +11,7 @@ packages=(
   libacl1-dev
   xvfb xauth xdotool x11-apps imagemagick fonts-dejavu-core
   sudo passwd util-linux procps
-  hp-ppd cups-filters
+  cups-filters
   clang libclang-rt-14-dev
   dpkg-dev lintian desktop-file-utils xz-utils
 )

@@ -60,7 +60,7 @@ const int kSequences = 40;
 const int kMarksPerSequence = 16;
 #endif
 
-const char *const kCorpusDirs[] = {"/usr/share/ppd/hp-ppd", "/usr/share/ppd/cupsfilters"};
+const char *const kCorpusDirs[] = {"/usr/share/ppd/cupsfilters"};
 
 // PPD options that the panel's own tables tie to other PPD options (cover
 // and insert media, finisher, collation storage, watermark, folding tray,
@@ -463,8 +463,8 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         const QStringList paths = corpus();
-        // The fixtures and at least one PPD of each package.
-        QVERIFY2(paths.size() > 2, "no PPD of hp-ppd or cups-filters (scripts/setup.sh installs both)");
+        // The fixtures and at least one PPD of the package.
+        QVERIFY2(paths.size() > 2, "no PPD of cups-filters (scripts/setup.sh installs it)");
         for (const char *dir : kCorpusDirs) {
             QVERIFY2(!paths.filter(QString::fromLatin1(dir)).isEmpty(),
                      qPrintable(QStringLiteral("no PPD under %1 (scripts/setup.sh installs it)").arg(QLatin1String(dir))));

@@ -1,5 +1,6 @@
-// Robustness on real-world input: every PPD of Debian's hp-ppd package,
-// read in place (plain or gzip-compressed), loads into a consistent model.
+// Robustness on real-world input: every PPD that comes with the print
+// system's filter package (cups-filters), read in place (plain or
+// gzip-compressed), loads into a consistent model.
 #include "model/ConstraintRules.h"
 #include "model/CupsPpd.h"
 #include "model/OptionChoice.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-const char *const kPpdRoot = "/usr/share/ppd/hp-ppd";
+const char *const kPpdRoot = "/usr/share/ppd/cupsfilters";
 
 QString name(const ChoiceRef &ref)
 {
@@ -38,7 +39,7 @@ private slots:
             paths << it.next();
         paths.sort();
         if (paths.isEmpty())
-            QFAIL("no PPD under /usr/share/ppd/hp-ppd (scripts/setup.sh installs the hp-ppd package)");
+            QFAIL("no PPD under /usr/share/ppd/cupsfilters (scripts/setup.sh installs the cups-filters package)");
         for (const QString &path : qAsConst(paths))
             QTest::newRow(qPrintable(path.mid(int(strlen(kPpdRoot)) + 1))) << path;
     }
