@@ -13,6 +13,7 @@
 // where the wall-clock time mostly measures the competition.
 #include "model/CupsPpd.h"
 #include "model/ProcessState.h"
+#include "BenchFigures.h"
 #include "support/CupsTestBed.h"
 #include "tabs/PrinterTab.h"
 
@@ -28,40 +29,6 @@
 #include <unistd.h>
 
 namespace {
-
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
-double timevalMs(const timeval &tv)
-{
-    return tv.tv_sec * 1e3 + tv.tv_usec / 1e3;
-}
-
-// CPU time so far of this process, of its reaped children (lpstat), and of
-// the scheduler (a running child, read from /proc).
-double cpuMs(qint64 cupsdPid)
-{
-    rusage self{}, children{};
-    getrusage(RUSAGE_SELF, &self);
-    getrusage(RUSAGE_CHILDREN, &children);
-    double ms = timevalMs(self.ru_utime) + timevalMs(self.ru_stime)
-                + timevalMs(children.ru_utime) + timevalMs(children.ru_stime);
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(cupsdPid));
-    if (stat.open(QIODevice::ReadOnly)) {
-        const QByteArray line = stat.readAll();
-        // Fields after the parenthesised command name; utime and stime are
-        // the 14th and 15th fields of the whole line.
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 12)
-            ms += (fields.at(11).toDouble() + fields.at(12).toDouble()) * 1e3
-                  / sysconf(_SC_CLK_TCK);
-    }
-    return ms;
-}
 
 // What any listing has to do: the destination list, and every
 // destination's PPD fetched, parsed and released.
@@ -121,18 +88,18 @@ int main(int argc, char **argv)
     }
     fetchFloor();  // warm-up
 
-    QVector<double> floorMs, buildMs, floorCpu, buildCpu;
+    std::vector<double> floorMs, buildMs, floorCpu, buildCpu;
     const qint64 cupsd = bed.cupsdPid();
     QElapsedTimer timer;
     for (int run = 0; run < runs; ++run) {
         double cpu = cpuMs(cupsd);
         timer.start();
         const int opened = fetchFloor();
-        floorMs.append(timer.nsecsElapsed() / 1e6);
+        floorMs.push_back(timer.nsecsElapsed() / 1e6);
         // cupsd's clock ticks are coarse (10 ms): it is read after a pause
         // in which it has finished answering.
         QThread::msleep(30);
-        floorCpu.append(cpuMs(cupsd) - cpu);
+        floorCpu.push_back(cpuMs(cupsd) - cpu);
         if (opened != queues) {
             fprintf(stderr, "bench_printertable: floor opened %d PPDs\n", opened);
             return 1;
@@ -140,9 +107,9 @@ int main(int argc, char **argv)
         cpu = cpuMs(cupsd);
         timer.start();
         tab->buildPrinterTable();
-        buildMs.append(timer.nsecsElapsed() / 1e6);
+        buildMs.push_back(timer.nsecsElapsed() / 1e6);
         QThread::msleep(30);
-        buildCpu.append(cpuMs(cupsd) - cpu);
+        buildCpu.push_back(cpuMs(cupsd) - cpu);
     }
 
     const double floor = median(floorMs);

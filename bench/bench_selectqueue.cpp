@@ -19,8 +19,10 @@
 #include "model/ProcessState.h"
 #include "printing/QueuePpd.h"
 #include "profiles/SettingsStore.h"
+#include "BenchFigures.h"
 #include "support/CupsTestBed.h"
 #include "support/TestUserDir.h"
+#include "support/WidgetLookup.h"
 #include "tabs/PrinterTab.h"
 #include "ui/Tab.h"
 
@@ -39,18 +41,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
-double minimum(const std::vector<double> &values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
 
 double timeMs(const std::function<void()> &work)
 {
@@ -78,37 +68,6 @@ bool selectionFloor(const QByteArray &queue)
     const int count = cupsGetDests(&dests);
     cupsFreeDests(count, dests);
     return count > 0;
-}
-
-// CPU time so far of this process, of its reaped children (lpstat, the
-// started children) and of the scheduler (read from /proc; its clock ticks
-// are coarse, so it is read after a pause and summed over the runs). On a
-// machine busy with other work the wall-clock time mostly measures the
-// competition; the CPU time stays meaningful.
-double cpuMs(qint64 cupsdPid)
-{
-    const auto ms = [](const timeval &tv) { return tv.tv_sec * 1e3 + tv.tv_usec / 1e3; };
-    rusage self{}, children{};
-    getrusage(RUSAGE_SELF, &self);
-    getrusage(RUSAGE_CHILDREN, &children);
-    double total = ms(self.ru_utime) + ms(self.ru_stime) + ms(children.ru_utime) + ms(children.ru_stime);
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(cupsdPid));
-    if (stat.open(QIODevice::ReadOnly)) {
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 12)
-            total += (fields.at(11).toDouble() + fields.at(12).toDouble()) * 1e3 / sysconf(_SC_CLK_TCK);
-    }
-    return total;
-}
-
-int rowOf(QTableWidget *table, const QString &queue)
-{
-    for (int r = 0; r < table->rowCount(); ++r) {
-        if (table->item(r, 0) && table->item(r, 0)->text() == queue)
-            return r;
-    }
-    return -1;
 }
 
 void printLine(const char *what, const std::vector<double> &values, double floorMedian)
