@@ -243,19 +243,7 @@ private:
         pageSizeCombo()->setCurrentIndex(index);
         QCOMPARE(duplexGroup()->checkedText(), duplexText);
     }
-    QHash<QString, QString> queueDefaults()
-    {
-        QString output;
-        if (!bed.runTool(QStringLiteral("lpoptions"), {QStringLiteral("-p"), QLatin1String(kQueue)}, &output))
-            qWarning("%s", qPrintable(bed.lastError()));
-        QHash<QString, QString> options;
-        for (const QString &word : output.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const int equals = word.indexOf(QLatin1Char('='));
-            if (equals > 0)
-                options.insert(word.left(equals), word.mid(equals + 1).trimmed());
-        }
-        return options;
-    }
+    QHash<QString, QString> queueDefaults() { return bed.queueDefaults(QLatin1String(kQueue)); }
     QString profileFile(const QString &name) const { return userDir->filePath(name + QStringLiteral(".cfg")); }
     bool writeProfile(const QString &name, const QString &body, const QString &modelLine = QLatin1String(kModelLine))
     {

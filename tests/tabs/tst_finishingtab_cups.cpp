@@ -35,20 +35,6 @@ private slots:
     void applyWritesStapleAndFold();
 
 private:
-    // What `lpoptions -p QUEUE` prints, as key -> value.
-    QHash<QString, QString> queueDefaults(const QString &queue)
-    {
-        QString output;
-        if (!bed.runTool(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue}, &output))
-            qWarning("%s", qPrintable(bed.lastError()));
-        QHash<QString, QString> options;
-        for (const QString &word : output.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const int equals = word.indexOf(QLatin1Char('='));
-            if (equals > 0)
-                options.insert(word.left(equals), word.mid(equals + 1).trimmed());
-        }
-        return options;
-    }
 
     CupsTestBed bed;
     // lpoptions keeps the user's defaults in $HOME/.cups.
@@ -83,7 +69,7 @@ void TestFinishingTabCups::applyWritesStapleAndFold()
     QVERIFY(row >= 0);
     table->setCurrentCell(row, 0);
     QVERIFY(currentModel);
-    const QHash<QString, QString> before = queueDefaults(QStringLiteral("JFold"));
+    const QHash<QString, QString> before = bed.queueDefaults(QStringLiteral("JFold"));
     QCOMPARE(before.value(QStringLiteral("Stpl")), QStringLiteral("None"));
     QCOMPARE(before.value(QStringLiteral("FldA")), QStringLiteral("None"));
 
@@ -114,7 +100,7 @@ void TestFinishingTabCups::applyWritesStapleAndFold()
                                            {"FldB", "Outside"},  {"FldC", "RightToLeft"}, {"FldD", "Multi"},
                                            {"ZFldC", "None"},    {"BiFldB", "None"}, {"BFpS", "None"},
                                            {"Pnch", "None"}};
-    const QHash<QString, QString> after = queueDefaults(QStringLiteral("JFold"));
+    const QHash<QString, QString> after = bed.queueDefaults(QStringLiteral("JFold"));
     const QString settings = SettingsStore::printerSettingsFilePath(QStringLiteral("JFold"));
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         QCOMPARE(after.value(it.key()), it.value());

@@ -143,20 +143,6 @@ private:
         QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton);
         QCOMPARE(catcher.names(), QStringList{QStringLiteral("msgSettingsApplied")});
     }
-    // What `lpoptions -p QUEUE` prints, as key -> value.
-    QHash<QString, QString> queueDefaults(const QString &queue)
-    {
-        QString output;
-        if (!bed.runTool(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue}, &output))
-            qWarning("%s", qPrintable(bed.lastError()));
-        QHash<QString, QString> options;
-        for (const QString &word : output.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const int equals = word.indexOf(QLatin1Char('='));
-            if (equals > 0)
-                options.insert(word.left(equals), word.mid(equals + 1).trimmed());
-        }
-        return options;
-    }
     // Presses "Settings..." and runs `whileOpen` on the dialog that opens,
     // which must close it. Answers the dialog that opened.
     QDialog *openAdjustment(const std::function<void(QDialog *)> &whileOpen)
@@ -313,7 +299,7 @@ void TestImagingTab::storedLevelIsShownAndSent()
     QCOMPARE(markedKey("Sprl"), QStringLiteral("Level4"));
 
     apply();
-    QCOMPARE(queueDefaults("IColor").value("Sprl"), QStringLiteral("Level4"));
+    QCOMPARE(bed.queueDefaults("IColor").value("Sprl"), QStringLiteral("Level4"));
     QCOMPARE(storedValue(currentSettingsFile, "Sprl"), QStringLiteral("Level4"));
 }
 
@@ -330,7 +316,7 @@ void TestImagingTab::sparlineOnOff()
     QVERIFY(findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxSprl"))->isHidden());
     QCOMPARE(collected().value("Sprl"), QStringLiteral("On"));
     apply();
-    QCOMPARE(queueDefaults("IMono").value("Sprl"), QStringLiteral("On"));
+    QCOMPARE(bed.queueDefaults("IMono").value("Sprl"), QStringLiteral("On"));
 
     // The raster printer's PPD default is On.
     select("IRaster");
@@ -400,7 +386,7 @@ void TestImagingTab::printerWithoutColorModel()
     apply();
     QCOMPARE(storedValue(currentSettingsFile, "ColorModel"), QStringLiteral("Gray"));
     // the PPD has no ColorModel: lpoptions does not get one
-    QVERIFY(!queueDefaults("IMono").contains("ColorModel"));
+    QVERIFY(!bed.queueDefaults("IMono").contains("ColorModel"));
 }
 
 void TestImagingTab::printerWithoutResolution()
@@ -417,7 +403,7 @@ void TestImagingTab::printerWithoutResolution()
     QVERIFY(!collected().contains("Resolution"));
     apply();
     QVERIFY(storedValue(currentSettingsFile, "Resolution").isEmpty());
-    QVERIFY(!queueDefaults("IMono").contains("Resolution"));
+    QVERIFY(!bed.queueDefaults("IMono").contains("Resolution"));
 }
 
 void TestImagingTab::rasterFilterTakesNoAdjustment_data()
@@ -456,7 +442,7 @@ void TestImagingTab::rasterFilterTakesNoAdjustment()
         QCOMPARE(values.value("fCaHr"), QStringLiteral("2.5"));
     }
     apply();
-    QCOMPARE(queueDefaults(queue).contains("CaHr"), sent);
+    QCOMPARE(bed.queueDefaults(queue).contains("CaHr"), sent);
     QCOMPARE(storedValue(currentSettingsFile, "fCaHr").isEmpty(), !sent);
 }
 
@@ -543,7 +529,7 @@ void TestImagingTab::adjustmentTravelsThroughApply()
     QCOMPARE(storedValue(settings, "fCaHg"), QStringLiteral("-1.25"));
     QCOMPARE(storedValue(settings, "CaHg"), QStringLiteral("-1.0"));
     QCOMPARE(storedValue(settings, "fCact"), QStringLiteral("3"));
-    const QHash<QString, QString> queue = queueDefaults("IColor");
+    const QHash<QString, QString> queue = bed.queueDefaults("IColor");
     QCOMPARE(queue.value("Cadj"), QStringLiteral("True"));
     QCOMPARE(queue.value("CaHg"), QStringLiteral("-1.0"));
     QCOMPARE(queue.value("Cact"), QStringLiteral("3.0"));
@@ -597,7 +583,7 @@ void TestImagingTab::sparlineLevelsOfTheirOwnNames()
     levels->setCurrentIndex(0);
     QCOMPARE(collected().value("Sprl"), QStringLiteral("Light"));
     apply();
-    QCOMPARE(queueDefaults("ISparline").value("Sprl"), QStringLiteral("Light"));
+    QCOMPARE(bed.queueDefaults("ISparline").value("Sprl"), QStringLiteral("Light"));
     QCOMPARE(storedValue(currentSettingsFile, "Sprl"), QStringLiteral("Light"));
 
     reloadFrom({{"Sprl", "Strong"}});
