@@ -649,14 +649,18 @@ void WatermarkTab::deleteCustomWatermark()
     showSelection(QString(), before, true);
 }
 
+QString WatermarkTab::nameToSave() const
+{
+    const QString typed = customEdit->text();
+    return typed.isEmpty() || !customEdit->hasAcceptableInput() ? textCombo->currentText() : typed;
+}
+
 void WatermarkTab::saveAttributes(bool passAfter)
 {
     if (!hasOption(QStringLiteral("Wtxt")))
         return;
     const QString before = textCombo->currentText();
-    QString name = customEdit->text();
-    if (name.isEmpty() || !customEdit->hasAcceptableInput())
-        name = before;
+    const QString name = nameToSave();
     if (name.isEmpty())
         return;
     customWatermarks.remove(before);
@@ -806,9 +810,7 @@ void WatermarkTab::savedState(QHash<QString, WatermarkEntry> *entries, QString *
         return;
     // As saveAttributes() would leave them, without touching the tab.
     const QString before = textCombo->currentText();
-    QString name = customEdit->text();
-    if (name.isEmpty() || !customEdit->hasAcceptableInput())
-        name = before;
+    const QString name = nameToSave();
     if (name.isEmpty())
         return;
     entries->remove(before);

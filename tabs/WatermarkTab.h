@@ -90,6 +90,9 @@ private:
     // Save: stores the current attributes under the custom text (or the
     // current text), dropping the current text's entry, and selects it.
     void saveAttributes(bool passAfter);
+    // The name the shown attributes are saved under: the typed one when
+    // the edit accepts it, else the selected one.
+    QString nameToSave() const;
     // Asks the main dialog for a conflict pass (not while reloading).
     void requestConflictPass();
     // The attribute sets and the selected text as Save would leave them
