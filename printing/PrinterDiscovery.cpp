@@ -1,5 +1,6 @@
 #include "printing/PrinterDiscovery.h"
 #include "model/CupsPpd.h"
+#include "model/PpdBytes.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -7,7 +8,6 @@
 #include <QProcess>
 #include <QStringList>
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -78,17 +78,6 @@ bool namesMakerFilter(const char *filterLine)
     return false;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    for (qint64 done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 bool isListedPpd(ppd_file_t *ppd)
 {
     const QByteArray maker(ppd->manufacturer ? ppd->manufacturer : "");
@@ -124,19 +113,10 @@ bool queueIsListed(const char *name, ListingAnswers *answers)
         if (known != answers->constEnd()) {
             listed = *known;
         } else {
-            // The bytes that were hashed are the ones opened.
-            const int fd = memfd_create("ppd", MFD_CLOEXEC);
-            cups_file_t *copy = nullptr;
-            if (fd >= 0 && writeAll(fd, bytes) && lseek(fd, 0, SEEK_SET) == 0)
-                copy = cupsFileOpenFd(fd, "r");
-            if (copy) {
-                if (ppd_file_t *ppd = ppdOpen2(copy)) {
-                    listed = isListedPpd(ppd);
-                    ppdClose(ppd);
-                }
-                cupsFileClose(copy);  // closes fd
-            } else if (fd >= 0) {
-                ::close(fd);
+            // The bytes compared are the ones opened.
+            if (ppd_file_t *ppd = PpdBytes::open(bytes)) {
+                listed = isListedPpd(ppd);
+                ppdClose(ppd);
             }
             answers->insert(bytes, listed);
         }
