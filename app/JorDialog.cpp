@@ -463,21 +463,32 @@ void JorDialog::fitToContent()
     if (larger)
         tabArea = tabArea.expandedTo(tabWidget->sizeHint());
     tabArea = tabArea.expandedTo(tabWidget->minimumSize());
+    // The offscreen platform's screen is made up (800 x 600): it sets no
+    // bound, so that headless runs and screenshots show the whole panel.
+    QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    QSize screenBound;
+    if (screen && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QSize frame = frameGeometry().size() - geometry().size();
+        if (!isVisible() || frame.isEmpty())
+            frame = QSize(8, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+        screenBound = screen->availableGeometry().size() - frame;
+    }
+    // The pane's minimum is raised to the whole tab area below to measure
+    // what the window needs, and lowered again: when the window cannot give
+    // it all, that lays out and repaints the whole window twice. With the
+    // same tab area, font, screen and layout as the last fit left them the
+    // result is the same, and nothing is done.
+    FitInputs inputs{tabArea, larger, screenBound, layout()->totalMinimumSize(), size()};
+    if (inputs == lastFit)
+        return;
     tabWidget->setMinimumSize(tabArea);
     tabScroller->setMinimumSize(tabArea);
     layout()->invalidate();
     const QSize needed = layout()->totalMinimumSize();
     // 800 x 735 at the normal font; a larger font takes what it needs.
     QSize wanted = larger ? needed.expandedTo(kNormalSize) : kNormalSize;
-    // The offscreen platform's screen is made up (800 x 600): it sets no
-    // bound, so that headless runs and screenshots show the whole panel.
-    QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
-    if (screen && QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        QSize frame = frameGeometry().size() - geometry().size();
-        if (!isVisible() || frame.isEmpty())
-            frame = QSize(8, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
-        wanted = wanted.boundedTo(screen->availableGeometry().size() - frame);
-    }
+    if (screenBound.isValid())
+        wanted = wanted.boundedTo(screenBound);
     // What the window cannot give comes off the tab area, which scrolls.
     const QSize deficit = (needed - wanted).expandedTo(QSize(0, 0));
     tabScroller->setMinimumSize((tabArea - deficit).expandedTo(QSize(0, 0)));
@@ -495,6 +506,9 @@ void JorDialog::fitToContent()
             move(frameRect.topLeft());
         }
     }
+    inputs.layoutMinimum = layout()->totalMinimumSize();
+    inputs.windowSize = size();
+    lastFit = inputs;
 }
 
 void JorDialog::installableOptionsWritten()

@@ -146,6 +146,22 @@ private:
     QScrollArea *tabScroller = nullptr;
     // The dialog size the window brush was made for.
     QSize backgroundSize;
+    // What the last fitToContent worked from and what it left: a fit whose
+    // inputs are unchanged has nothing to do.
+    struct FitInputs {
+        QSize tabArea;
+        bool larger = false;
+        QSize screenBound;
+        QSize layoutMinimum;
+        QSize windowSize;
+        bool operator==(const FitInputs &other) const
+        {
+            return tabArea == other.tabArea && larger == other.larger
+                && screenBound == other.screenBound && layoutMinimum == other.layoutMinimum
+                && windowSize == other.windowSize;
+        }
+    };
+    FitInputs lastFit;
     QDialogButtonBox *buttonBox = nullptr;
     QPushButton *helpButton = nullptr;
     QPushButton *aboutButton = nullptr;

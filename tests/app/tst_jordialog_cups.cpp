@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -54,6 +55,7 @@ private slots:
 
     void firstSelectionWritesDefaultsSilently();
     void sameRowAgainDoesNothing();
+    void selectionsLeaveTheWindowStill();
     void applyReportsSuccess();
     void queueRemovedWhileSelected();
     void cancelledPasswordPromptKeepsDialogOpen();
@@ -174,6 +176,42 @@ void TestJorDialogCups::sameRowAgainDoesNothing()
     table()->setCurrentCell(table()->currentRow(), 2);
     QCOMPARE(currentModel, model);
     QVERIFY(!QFile::exists(settings));
+}
+
+namespace {
+
+// Counts the resize events of the widgets it watches.
+struct ResizeCounter : QObject {
+    int resizes = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            ++resizes;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestJorDialogCups::selectionsLeaveTheWindowStill()
+{
+    // Once each page has been filled, the window, its pane and the tab area
+    // keep their sizes: a selection that resizes them lays out and repaints
+    // the whole window.
+    for (const char *queue : {"JColor", "JMono", "JColor", "JMono"})
+        select(QString::fromLatin1(queue));
+    QCoreApplication::processEvents();
+    const QSize windowSize = dialog->size();
+    ResizeCounter counter;
+    const QList<QWidget *> watched{dialog.get(), dialog->tabScrollArea(), dialog->tabWidgetPtr()};
+    for (QWidget *widget : watched)
+        widget->installEventFilter(&counter);
+    for (const char *queue : {"JColor", "JMono", "JColor"}) {
+        select(QString::fromLatin1(queue));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(counter.resizes, 0);
+    QCOMPARE(dialog->size(), windowSize);
 }
 
 void TestJorDialogCups::applyReportsSuccess()
