@@ -35,6 +35,9 @@ PrinterTab::PrinterTab(QWidget *parent)
     : Tab(parent)
 {
     tabTitle = tr("Printer");
+    statusDelay.setSingleShot(true);
+    statusDelay.setInterval(kStatusDelayMs);
+    connect(&statusDelay, &QTimer::timeout, this, &PrinterTab::startStatusRefresh);
     createControls();
     connectControls();
     buildPrinterTable();
@@ -171,35 +174,21 @@ void PrinterTab::printerChanging()
     tabTitle = tr("Printer");
 
     // The status column is refreshed by one lpstat run, started once the
-    // selection's own work is done and the window shows it (the run would
-    // otherwise compete with the dialog for the print server and the
-    // processor), and read when lpstat has ended. The window's repaint is
-    // a posted event of low priority: the start is posted after it, at the
-    // same priority.
+    // user rests on a queue (the run would otherwise compete with the
+    // dialog for the print server and the processor, and moving through
+    // the list with the arrow keys would start one per row passed), and
+    // read when lpstat has ended.
     statusRefreshWanted = true;
-    QCoreApplication::postEvent(this, new QEvent(startStatusEventType()), Qt::LowEventPriority);
+    statusDelay.start();
 
     rootWarning->setText(tr("Root access is required to make changes to installable options"));
     installedCaption->setText(tr("Installed options"));
     testPageButton->setText(tr("Print Test Page"));
 }
 
-QEvent::Type PrinterTab::startStatusEventType()
-{
-    static const auto type = QEvent::Type(QEvent::registerEventType());
-    return type;
-}
-
-void PrinterTab::customEvent(QEvent *event)
-{
-    if (event->type() == startStatusEventType())
-        startStatusRefresh();
-    else
-        Tab::customEvent(event);
-}
-
 void PrinterTab::startStatusRefresh()
 {
+    statusDelay.stop();
     if (!statusRefreshWanted)
         return;
     statusRefreshWanted = false;
@@ -208,6 +197,7 @@ void PrinterTab::startStatusRefresh()
         if (QTableWidgetItem *item = printerTable->item(row, 0))
             queues.append(item->text());
     pendingStatus = std::make_unique<PrinterDiscovery::StatusRun>(queues);
+    ++statusRuns;
     // A newer run or a reload of the table replaces this one.
     const quint64 run = ++statusRunSerial;
     pendingStatus->whenDone(this, [this, run] {
@@ -415,6 +405,7 @@ void PrinterTab::reloadPrinterTable()
 {
     // The reload reads every status afresh.
     statusRefreshWanted = false;
+    statusDelay.stop();
     pendingStatus.reset();
     ++statusRunSerial;
     const bool tableWasBlocked = printerTable->blockSignals(true);

@@ -2,11 +2,11 @@
 #include "printing/InstallableOptionsTab.h"
 #include "printing/PrinterDiscovery.h"
 #include "ui/Tab.h"
-#include <QEvent>
 #include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -33,12 +33,15 @@ public:
     void connectCheckBox(QCheckBox *checkBox) override;
     void printerChanging() override;
     // printerChanging asks for a fresh status column: one lpstat run over
-    // all rows, started from the event loop once the selection's work is
-    // done and repainted (startStatusRefresh), which fills the column when
+    // all rows, started when no other queue has been selected for
+    // kStatusDelayMs (startStatusRefresh), which fills the column when
     // lpstat has ended. finishStatusRefresh starts the run if it is still to start,
     // waits for it and fills the column; nothing when none is wanted.
     void startStatusRefresh();
     void finishStatusRefresh();
+    static constexpr int kStatusDelayMs = 200;
+    // How many lpstat runs the status column has started.
+    int statusRunsStarted() const { return statusRuns; }
     void reload() override;
     virtual void refreshMarks();
 
@@ -64,13 +67,11 @@ public slots:
     // tabs show now, and says what happened.
     void printTestPage();
 
-protected:
-    void customEvent(QEvent *event) override;
-
 private:
-    static QEvent::Type startStatusEventType();
+    QTimer statusDelay;
     std::unique_ptr<PrinterDiscovery::StatusRun> pendingStatus;
     quint64 statusRunSerial = 0;
+    int statusRuns = 0;
     bool statusRefreshWanted = false;
     void buildInstalledOptions();
     void removeInstalledControls();

@@ -87,6 +87,7 @@ private slots:
     void vanishedQueueLeavesNoModel();
     void clearInstalledOptionsEmptiesSection();
     void printerChangingRefreshesStatus();
+    void selectionsInARowShareOneStatusRun();
 
 private:
     void makeTab();
@@ -439,6 +440,23 @@ void TestPrinterTab::printerChangingRefreshesStatus()
     // Left to itself, the run fills the column once lpstat is done.
     tab->printerChanging();
     QTRY_COMPARE(table->item(rowOf(table, "JMono"), 2)->text(), QStringLiteral("Idle"));
+}
+
+void TestPrinterTab::selectionsInARowShareOneStatusRun()
+{
+    makeTab();
+    QTableWidget *table = tab->table();
+    QVERIFY(bed.pauseQueue("JMono"));
+    const int before = tab->statusRunsStarted();
+    // Moving through the list (no pause for the event loop in between)
+    // starts no run per row passed, and the one run after it reads the
+    // state of now.
+    for (const char *name : {"JColor", "JMono", "JColor", "JMono"})
+        table->setCurrentCell(rowOf(table, name), 0);
+    QCOMPARE(tab->statusRunsStarted(), before);
+    QTRY_COMPARE(table->item(rowOf(table, "JMono"), 2)->text(), QStringLiteral("Paused"));
+    QCOMPARE(tab->statusRunsStarted(), before + 1);
+    QVERIFY(bed.resumeQueue("JMono"));
 }
 
 QTEST_MAIN(TestPrinterTab)
