@@ -106,7 +106,9 @@ JorDialog::JorDialog(QWidget *parent, Start start)
     tabWidget->setAutoFillBackground(false);
     sharedTabs = new QList<Tab *>;
 
-    printerTab = new PrinterTab(this);
+    // The status column's lpstat run goes on while the other tabs are
+    // built; the column is filled before the constructor returns.
+    printerTab = new PrinterTab(this, PrinterTab::StatusFill::Deferred);
     addTab(printerTab);
     generalTab = new GeneralTab(this);
     addTab(generalTab);
@@ -183,6 +185,7 @@ JorDialog::JorDialog(QWidget *parent, Start start)
     // that event.
     buttonBox->installEventFilter(this);
     constraintPassDepth = 0;
+    printerTab->finishStatusRefresh();
     fitToContent();
 }
 

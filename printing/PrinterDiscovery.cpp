@@ -173,23 +173,34 @@ QHash<QString, QString> statusTextsFromRun(LpstatRun *run, const QStringList &qu
 
 QList<PrinterDiscovery::Row> PrinterDiscovery::listPrinters(QSet<QString> *allNames)
 {
+    QSet<QString> names;
+    std::unique_ptr<StatusRun> status;
+    QList<Row> rows = listPrinters(&names, &status);
+    if (allNames)
+        *allNames += names;
+    const QHash<QString, QString> texts = status->finish(names);
+    for (Row &row : rows)
+        row.status = texts.value(row.name);
+    return rows;
+}
+
+QList<PrinterDiscovery::Row> PrinterDiscovery::listPrinters(QSet<QString> *allNames,
+                                                           std::unique_ptr<StatusRun> *status)
+{
     // lpstat runs while the PPDs are fetched: both mostly wait for the
     // server, so the status column costs little on top of the listing.
-    LpstatRun status;
-    status.start({QStringLiteral("-p")});
+    *status = std::make_unique<StatusRun>();
 
     QList<Row> rows;
     ListingAnswers answers;
     cups_dest_t *dests = nullptr;
     const int count = cupsGetDests(&dests);
     QStringList names;
-    QSet<QString> destinationNames;
     for (int i = 0; i < count; ++i) {
         const cups_dest_t &dest = dests[i];
         if (!dest.name)
             continue;
         const QString name = QString::fromUtf8(dest.name);
-        destinationNames.insert(name);
         if (allNames)
             allNames->insert(name);
         // An instance ("queue/instance") shares its queue's PPD and row.
@@ -207,10 +218,7 @@ QList<PrinterDiscovery::Row> PrinterDiscovery::listPrinters(QSet<QString> *allNa
         names.append(name);
     }
     cupsFreeDests(count, dests);
-
-    const QHash<QString, QString> texts = statusTextsFromRun(&status, names, destinationNames);
-    for (Row &row : rows)
-        row.status = texts.value(row.name);
+    (*status)->setQueues(names);
     return rows;
 }
 
@@ -256,6 +264,11 @@ PrinterDiscovery::StatusRun::StatusRun(const QStringList &queues_) : queues(queu
     run->start({QStringLiteral("-p")});
 }
 
+PrinterDiscovery::StatusRun::StatusRun() : run(std::make_unique<LpstatRun>())
+{
+    run->start({QStringLiteral("-p")});
+}
+
 PrinterDiscovery::StatusRun::~StatusRun() = default;
 
 void PrinterDiscovery::StatusRun::whenDone(QObject *context, std::function<void()> done)
@@ -279,8 +292,10 @@ void PrinterDiscovery::StatusRun::whenDone(QObject *context, std::function<void(
 
 QHash<QString, QString> PrinterDiscovery::StatusRun::finish(const QSet<QString> &names)
 {
-    if (!run)
+    if (!run || queues.isEmpty()) {
+        run.reset();
         return QHash<QString, QString>();
+    }
     const QHash<QString, QString> texts = statusTextsFromRun(run.get(), queues, names);
     run.reset();
     return texts;

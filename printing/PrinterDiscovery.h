@@ -20,10 +20,15 @@ public:
         QString status;
     };
 
+    class StatusRun;
     // Runs the listing test over every destination (in the order CUPS
     // returns them), fills `allNames` with every destination's name, and
     // answers the listed queues with their device URI and status word.
     static QList<Row> listPrinters(QSet<QString> *allNames);
+    // The same without the status words: `status` receives the lpstat run
+    // over the listed queues, started before the listing, whose finish()
+    // answers them when the caller needs them.
+    static QList<Row> listPrinters(QSet<QString> *allNames, std::unique_ptr<StatusRun> *status);
     // Names of all destinations CUPS reports now.
     static QSet<QString> currentPrinterNames();
     // The status word of one queue (what `lpstat -p NAME` says, mapped
@@ -38,7 +43,11 @@ public:
     class StatusRun {
     public:
         explicit StatusRun(const QStringList &queues);
+        // Starts the run before the queues it answers for are known;
+        // setQueues names them before finish().
+        StatusRun();
         ~StatusRun();
+        void setQueues(const QStringList &names) { queues = names; }
         StatusRun(const StatusRun &) = delete;
         StatusRun &operator=(const StatusRun &) = delete;
         // `names`: the names of all destinations, which tell the queues

@@ -31,7 +31,7 @@ const int kEmptyColumnWidth = 186;
 
 }  // namespace
 
-PrinterTab::PrinterTab(QWidget *parent)
+PrinterTab::PrinterTab(QWidget *parent, StatusFill statusFill)
     : Tab(parent)
 {
     tabTitle = tr("Printer");
@@ -40,7 +40,7 @@ PrinterTab::PrinterTab(QWidget *parent)
     connect(&statusDelay, &QTimer::timeout, this, &PrinterTab::startStatusRefresh);
     createControls();
     connectControls();
-    buildPrinterTable();
+    fillPrinterTable(statusFill);
 
     // The model switch comes first, so that the dialog finds the new model.
     connect(printerTable, &QTableWidget::currentCellChanged, this, &PrinterTab::changePrinter);
@@ -225,6 +225,11 @@ void PrinterTab::finishStatusRefresh()
         else
             printerTable->setItem(row, 2, new QTableWidgetItem(*text));
     }
+    if (sizeTableAfterStatus) {
+        sizeTableAfterStatus = false;
+        printerTable->resizeColumnsToContents();
+        printerTable->resizeRowsToContents();
+    }
 }
 
 void PrinterTab::reload()
@@ -378,10 +383,11 @@ void PrinterTab::buildInstalledOptions()
     }
 }
 
-void PrinterTab::buildPrinterTable()
+void PrinterTab::fillPrinterTable(StatusFill statusFill)
 {
     QSet<QString> names;
-    const QList<PrinterDiscovery::Row> rows = PrinterDiscovery::listPrinters(&names);
+    std::unique_ptr<PrinterDiscovery::StatusRun> status;
+    const QList<PrinterDiscovery::Row> rows = PrinterDiscovery::listPrinters(&names, &status);
     knownPrinters = names;
 
     printerTable->clearContents();
@@ -390,15 +396,23 @@ void PrinterTab::buildPrinterTable()
         const PrinterDiscovery::Row &r = rows.at(row);
         printerTable->setItem(row, 0, new QTableWidgetItem(r.name));
         printerTable->setItem(row, 1, new QTableWidgetItem(r.deviceUri));
-        printerTable->setItem(row, 2, new QTableWidgetItem(r.status));
+        printerTable->setItem(row, 2, new QTableWidgetItem);
     }
+    // The listing's own run replaces any refresh still to come.
+    statusRefreshWanted = false;
+    statusDelay.stop();
+    ++statusRunSerial;
+    pendingStatus = std::move(status);
+    ++statusRuns;
     if (rows.isEmpty()) {
+        pendingStatus.reset();
         for (int column = 0; column < 3; ++column)
             printerTable->setColumnWidth(column, kEmptyColumnWidth);
-    } else {
-        printerTable->resizeColumnsToContents();
-        printerTable->resizeRowsToContents();
+        return;
     }
+    sizeTableAfterStatus = true;
+    if (statusFill == StatusFill::AtOnce)
+        finishStatusRefresh();
 }
 
 void PrinterTab::reloadPrinterTable()

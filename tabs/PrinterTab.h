@@ -21,7 +21,11 @@ class QTableWidget;
 class PrinterTab : public Tab, public InstallableOptionsTab {
     Q_OBJECT
 public:
-    explicit PrinterTab(QWidget *parent);
+    // When the first fill of the table reads the status column: at once,
+    // or when finishStatusRefresh is called (the main dialog builds its
+    // other tabs while lpstat runs).
+    enum class StatusFill { AtOnce, Deferred };
+    explicit PrinterTab(QWidget *parent, StatusFill statusFill = StatusFill::AtOnce);
     ~PrinterTab() override;
 
     void setTabName() override;
@@ -50,7 +54,7 @@ public:
     void clearInstalledOptions();
     // First fill of the table (construction) and later rebuilds that keep
     // the selection and the column widths.
-    void buildPrinterTable();
+    void buildPrinterTable() { fillPrinterTable(StatusFill::AtOnce); }
     void reloadPrinterTable();
     QTableWidget *table() const { return printerTable; }
     QLabel *rootWarningLabel() const { return rootWarning; }
@@ -72,6 +76,10 @@ private:
     std::unique_ptr<PrinterDiscovery::StatusRun> pendingStatus;
     quint64 statusRunSerial = 0;
     int statusRuns = 0;
+    // The table's columns and rows are sized to their contents once the
+    // pending status run has filled the status column.
+    bool sizeTableAfterStatus = false;
+    void fillPrinterTable(StatusFill statusFill);
     bool statusRefreshWanted = false;
     void buildInstalledOptions();
     void removeInstalledControls();

@@ -55,6 +55,7 @@ private slots:
 
     void firstSelectionWritesDefaultsSilently();
     void sameRowAgainDoesNothing();
+    void statusColumnReadWhileTabsAreBuilt();
     void selectionsLeaveTheWindowStill();
     void applyReportsSuccess();
     void queueRemovedWhileSelected();
@@ -176,6 +177,18 @@ void TestJorDialogCups::sameRowAgainDoesNothing()
     table()->setCurrentCell(table()->currentRow(), 2);
     QCOMPARE(currentModel, model);
     QVERIFY(!QFile::exists(settings));
+}
+
+void TestJorDialogCups::statusColumnReadWhileTabsAreBuilt()
+{
+    // The lpstat run the listing starts goes on while the dialog builds its
+    // other tabs; the finished dialog shows what it read.
+    QVERIFY(bed.pauseQueue(QStringLiteral("JMono")));
+    JorDialog fresh;
+    QVERIFY(bed.resumeQueue(QStringLiteral("JMono")));
+    QTableWidget *listed = fresh.printerTabPtr()->table();
+    QCOMPARE(listed->item(rowOf(listed, QStringLiteral("JMono")), 2)->text(), QStringLiteral("Paused"));
+    QCOMPARE(listed->item(rowOf(listed, QStringLiteral("JColor")), 2)->text(), QStringLiteral("Idle"));
 }
 
 namespace {
