@@ -3,10 +3,10 @@
 #include "app/Translation.h"
 #include "model/ProcessState.h"
 #include "profiles/SettingsStore.h"
+#include "ui/PanelStyle.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #include <cstring>
@@ -49,7 +49,7 @@ int main(int argc, char **argv)
         return ProfileCommand::run(request, argc, argv);
 
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new PanelStyle(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/appicon_ze")));
 
     QTranslator translator;

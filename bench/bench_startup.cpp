@@ -18,7 +18,7 @@
 //                  destination (name, device URI, state) from one
 //                  cupsGetDests, shown;
 //   --child-panel  what the panel's main() does: QApplication with the
-//                  Fusion style, the window icon, the catalogue of the
+//                  Fusion style (PanelStyle), the window icon, the catalogue of the
 //                  locale, the main dialog JorDialog, shown.
 // A child counts as shown when its window's first expose event has been
 // handled (painted); it then writes one line and ends at once. The time
@@ -48,6 +48,7 @@
 #include "tabs/PrinterTab.h"
 #include "tabs/PublishingTab.h"
 #include "tabs/WatermarkTab.h"
+#include "ui/PanelStyle.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -56,7 +57,6 @@
 #include <QIcon>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QStyleFactory>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -155,7 +155,7 @@ int runBareChild(int argc, char **argv)
 int runPanelChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new PanelStyle(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/appicon_ze")));
     QTranslator translator;
     if (translator.load(Translation::catalogueFor(Translation::systemLocaleName())))
@@ -173,7 +173,7 @@ int runPanelChild(int argc, char **argv)
 int runPartsChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new PanelStyle(QStringLiteral("Fusion")));
     Tab::allowTabsWithoutDialog(true);
     QWidget holder;
     QString line = QStringLiteral("parts ");

@@ -13,6 +13,7 @@
 #include "model/OptionModel.h"
 #include "model/ProcessState.h"
 #include "profiles/SettingsStore.h"
+#include "ui/PanelStyle.h"
 #include "ui/Tab.h"
 
 #include <QAbstractButton>
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStyleFactory>
 #include <QTranslator>
 #include <QtTest>
 
@@ -161,7 +161,7 @@ int main(int argc, char **argv)
     // The font size is fixed when the application starts.
     qputenv("QT_FONT_DPI", "144");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new PanelStyle(QStringLiteral("Fusion")));
     TestLargeFonts test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

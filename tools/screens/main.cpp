@@ -22,6 +22,7 @@
 #include "model/OptionModel.h"
 #include "model/ProcessState.h"
 #include "profiles/SettingsStore.h"
+#include "ui/PanelStyle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +31,6 @@
 #include <QFont>
 #include <QLocale>
 #include <QPalette>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #include <cstdio>
@@ -76,7 +76,7 @@ int main(int argc, char **argv)
     }
 
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new PanelStyle(QStringLiteral("Fusion")));
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
     QStringList args = QCoreApplication::arguments().mid(1);
