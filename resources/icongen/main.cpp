@@ -732,6 +732,39 @@ QImage pictogram(const QString &name, int w, int h, bool *ok)
     return img;
 }
 
+// An opaque picture of at most 256 colours (the window background, a
+// gradient, has some two hundred) is stored with a palette of exactly
+// its colours: the same pixels, a quarter of the data to unpack each time
+// the panel starts.
+QImage storedImage(const QImage &img)
+{
+    const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    QVector<QRgb> colours;
+    QHash<QRgb, int> index;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return img;
+            if (!index.contains(line[x])) {
+                if (colours.size() == 256)
+                    return img;
+                index.insert(line[x], colours.size());
+                colours.append(line[x]);
+            }
+        }
+    }
+    QImage indexed(argb.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(colours);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        uchar *out = indexed.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x)
+            out[x] = uchar(index.value(line[x]));
+    }
+    return indexed;
+}
+
 QImage drawIcon(const QString &name, int w, int h, bool *ok)
 {
     *ok = true;
@@ -798,12 +831,16 @@ int main(int argc, char **argv)
             }
             const QString alias = scale == 1 ? name : name + QStringLiteral("@2x");
             const QString file = alias + QStringLiteral(".png");
-            if (!img.save(out.filePath(file), "PNG")) {
+            if (!storedImage(img).save(out.filePath(file), "PNG")) {
                 fprintf(stderr, "printdeck-icongen: cannot write %s\n", qPrintable(file));
                 ++failures;
                 break;
             }
+            // Under its name and under the name with ".png": with the
+            // suffix, QIcon and QImageReader need not look into the file
+            // (QIcon would load the MIME database to name its type).
             qrcOut << "  <file alias=\"" << alias << "\">" << file << "</file>\n";
+            qrcOut << "  <file alias=\"" << file << "\">" << file << "</file>\n";
         }
     }
     qrcOut << "</qresource>\n</RCC>\n";
