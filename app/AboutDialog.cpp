@@ -2,6 +2,7 @@
 
 #include "app/LicenseDialog.h"
 #include "app/TelemetryDialog.h"
+#include "ui/IconFile.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -47,7 +48,7 @@ AboutDialog::AboutDialog(QWidget *parent)
 
 QPixmap AboutDialog::aboutPicture()
 {
-    QPixmap picture(QStringLiteral(":/icons/about-background-ze"));
+    QPixmap picture = IconFile::pixmap(QStringLiteral(":/icons/about-background-ze"));
     if (picture.isNull())
         return picture;
     QPainter painter(&picture);

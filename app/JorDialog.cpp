@@ -22,9 +22,10 @@
 #include "tabs/PrinterTab.h"
 #include "tabs/PublishingTab.h"
 #include "tabs/WatermarkTab.h"
+#include "ui/IconFile.h"
 #include "ui/JorButtonGroup.h"
-#include "ui/TextFit.h"
 #include "ui/Tab.h"
+#include "ui/TextFit.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -439,7 +440,7 @@ void JorDialog::applyBackground()
         // unreadable: the theme's own window colour stays.
         pal.setBrush(QPalette::All, QPalette::Window, QApplication::palette(this).brush(QPalette::Window));
     } else {
-        QPixmap background(QStringLiteral(":/icons/background"));
+        QPixmap background = IconFile::pixmap(QStringLiteral(":/icons/background"));
         // Used at its own size; a dialog made larger by its fonts gets it
         // stretched instead of repeated.
         if (background.width() < width() || background.height() < height())

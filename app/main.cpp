@@ -3,6 +3,7 @@
 #include "app/Translation.h"
 #include "model/ProcessState.h"
 #include "profiles/SettingsStore.h"
+#include "ui/IconFile.h"
 #include "ui/PanelStyle.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setStyle(new PanelStyle(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/appicon_ze")));
+    QApplication::setWindowIcon(IconFile::icon(QStringLiteral(":/icons/appicon_ze")));
 
     QTranslator translator;
     if (translator.load(Translation::catalogueFor(Translation::systemLocaleName())))

@@ -2,6 +2,7 @@
 
 #include "model/OptionModel.h"
 #include "model/ProcessState.h"
+#include "ui/IconFile.h"
 #include "ui/JorButtonGroup.h"
 
 #include <QCheckBox>
@@ -30,12 +31,12 @@ void BookletTab::setTabName()
 
 QIcon BookletTab::tabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-layout"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-layout"));
 }
 
 QIcon BookletTab::constraintTabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-layout-constraint"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-layout-constraint"));
 }
 
 bool BookletTab::isAvailable()

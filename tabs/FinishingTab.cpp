@@ -7,6 +7,7 @@
 #include "model/jOption.h"
 #include "profiles/SettingsStore.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconFile.h"
 #include "ui/JorButtonGroup.h"
 #include "ui/JorCheckBoxButton.h"
 
@@ -54,12 +55,12 @@ void FinishingTab::setTabName()
 
 QIcon FinishingTab::tabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-finishing"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-finishing"));
 }
 
 QIcon FinishingTab::constraintTabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-finishing-constraint"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-finishing-constraint"));
 }
 
 bool FinishingTab::isAvailable()

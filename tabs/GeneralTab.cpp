@@ -5,6 +5,7 @@
 #include "model/ProcessState.h"
 #include "model/jOption.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconFile.h"
 #include "ui/JorButtonGroup.h"
 
 #include <QFrame>
@@ -77,12 +78,12 @@ void GeneralTab::setTabName()
 
 QIcon GeneralTab::tabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-basic"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-basic"));
 }
 
 QIcon GeneralTab::constraintTabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-basic-constraint"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-basic-constraint"));
 }
 
 bool GeneralTab::isAvailable()

@@ -8,6 +8,7 @@
 #include "tabs/adjustmentDialog.h"
 #include "tabs/monoDialog.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconFile.h"
 #include "ui/JorButtonGroup.h"
 
 #include <QCheckBox>
@@ -124,12 +125,12 @@ void ImagingTab::setTabName()
 
 QIcon ImagingTab::tabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-imaging"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-imaging"));
 }
 
 QIcon ImagingTab::constraintTabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-imaging-constraint"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-imaging-constraint"));
 }
 
 void ImagingTab::createControls()
@@ -142,7 +143,7 @@ void ImagingTab::createControls()
     printQualityLabel = makeCaption(tr("Print quality") + colon, "lblPrintQuality");
     trapLabel = makeCaption(tr("Trapping") + colon, "lblTrap");
     printQualityIcon = new QLabel(this);
-    printQualityIcon->setPixmap(QPixmap(QStringLiteral(":/icons/print-quality")));
+    printQualityIcon->setPixmap(IconFile::pixmap(QStringLiteral(":/icons/print-quality")));
     printQualityIcon->setAccessibleName(QStringLiteral("iconTrapping"));
     trapCombo = makeBox("cmbBxTrap", kComboWidth);
 
@@ -168,7 +169,7 @@ void ImagingTab::createControls()
     glossCheck = makeCheck(this, tr("Gloss mode"), "chkBxJCGlossMode");
     adjustmentLabel = makeCaption(tr("Adjustment") + colon, "lblAdjustment");
     adjustmentIcon = new QLabel(this);
-    adjustmentIcon->setPixmap(QPixmap(QStringLiteral(":/icons/adjustment")));
+    adjustmentIcon->setPixmap(IconFile::pixmap(QStringLiteral(":/icons/adjustment")));
     adjustmentButton = new QPushButton(tr("Settings..."), this);
     adjustmentButton->setAccessibleName(QStringLiteral("butAdjustment"));
     adjustmentButton->setAutoDefault(false);

@@ -9,6 +9,7 @@
 #include "tabs/AccountIdEditorDialog.h"
 #include "tabs/AccountIdListDialog.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconFile.h"
 #include "ui/JorCheckBoxButton.h"
 
 #include <QComboBox>
@@ -94,12 +95,12 @@ void JobTab::setTabName()
 
 QIcon JobTab::tabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-job"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-job"));
 }
 
 QIcon JobTab::constraintTabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-job-constraint"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-job-constraint"));
 }
 
 bool JobTab::isAvailable()
@@ -146,7 +147,7 @@ void JobTab::createControls()
     // Job accounting
     accountingLabel = makeLabel(this, QString(), QStringLiteral("lblJmManagment"));
     accountingIcon = makeLabel(this, QString());
-    accountingIcon->setPixmap(QPixmap(QStringLiteral(":/icons/jobaccounting")));
+    accountingIcon->setPixmap(IconFile::pixmap(QStringLiteral(":/icons/jobaccounting")));
     accountIdEdit = makeEdit(this, QStringLiteral("lnEditAccountID"), 8, QStringLiteral("[0-9]*"));
     accountIdError = makeError("lblAccountIDError");
     selectAccountLabel = makeLabel(this, QString());
@@ -170,7 +171,7 @@ void JobTab::createControls()
     // Job name
     jobNameLabel = makeLabel(this, QString(), QStringLiteral("lblJobName"));
     jobNameIcon = makeLabel(this, QString(), QStringLiteral("iconJobName"));
-    jobNameIcon->setPixmap(QPixmap(QStringLiteral(":/icons/name")));
+    jobNameIcon->setPixmap(IconFile::pixmap(QStringLiteral(":/icons/name")));
     jobNameCombo = new QComboBox(this);
     jobNameCombo->setAccessibleName(QStringLiteral("cmbBxJobName"));
     jobNameCombo->setMinimumWidth(200);

@@ -6,6 +6,7 @@
 #include "profiles/SettingsStore.h"
 #include "tabs/NetWardenAnswer.h"
 #include "tabs/jcurl.h"
+#include "ui/IconFile.h"
 #include "ui/JorButtonGroup.h"
 
 #include <QCheckBox>
@@ -62,12 +63,12 @@ void NWDTab::setTabName()
 
 QIcon NWDTab::tabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-nwd"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-nwd"));
 }
 
 QIcon NWDTab::constraintTabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-nwd-constraint"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-nwd-constraint"));
 }
 
 bool NWDTab::isAvailable()

@@ -10,6 +10,7 @@
 #include "profiles/ProfileHost.h"
 #include "profiles/SettingsStore.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,12 +73,12 @@ void PrinterTab::setTabName()
 
 QIcon PrinterTab::tabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-printer"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-printer"));
 }
 
 QIcon PrinterTab::constraintTabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-printer-constraint"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-printer-constraint"));
 }
 
 bool PrinterTab::isAvailable()

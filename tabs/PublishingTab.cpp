@@ -6,6 +6,7 @@
 #include "profiles/SettingsStore.h"
 #include "tabs/PageListCheck.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconFile.h"
 #include "ui/JorCheckBoxButton.h"
 
 #include <QCheckBox>
@@ -51,12 +52,12 @@ void PublishingTab::setTabName()
 
 QIcon PublishingTab::tabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-publishing"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-publishing"));
 }
 
 QIcon PublishingTab::constraintTabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-publishing-constraint"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-publishing-constraint"));
 }
 
 bool PublishingTab::isAvailable()

@@ -6,6 +6,7 @@
 #include "model/jOption.h"
 #include "profiles/SettingsStore.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconFile.h"
 #include "ui/JorCheckBoxButton.h"
 
 #include <QCheckBox>
@@ -103,12 +104,12 @@ void WatermarkTab::setTabName()
 
 QIcon WatermarkTab::tabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-watermark"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-watermark"));
 }
 
 QIcon WatermarkTab::constraintTabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-watermark-constraint"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-watermark-constraint"));
 }
 
 bool WatermarkTab::isAvailable()

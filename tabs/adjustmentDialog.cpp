@@ -6,6 +6,7 @@
 #include "model/jOption.h"
 #include "profiles/SettingsStore.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconFile.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -119,7 +120,7 @@ void adjustmentDialog::buildWidgets()
     const QStringList &keys = adjustmentKeys();
 
     iconLabel = new QLabel(this);
-    iconLabel->setPixmap(QPixmap(QStringLiteral(":/icons/adjustment")));
+    iconLabel->setPixmap(IconFile::pixmap(QStringLiteral(":/icons/adjustment")));
     customCheck = new QCheckBox(tr("Custom"), this);
     customCheck->setAccessibleName(QStringLiteral("chkBxCadj"));
     hslRadio = new QRadioButton(tr("HSL(hue, saturation and lightness)"), this);

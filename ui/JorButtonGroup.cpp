@@ -1,5 +1,7 @@
 #include "ui/JorButtonGroup.h"
 
+#include "ui/IconFile.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QIcon>
@@ -47,8 +49,8 @@ void JorButtonGroup::addButton(const QString &choiceText, const QString &iconPat
     auto *b = new QPushButton(this);
     b->setCheckable(true);
     b->setAccessibleName(choiceText);
-    plainIcons.append(QIcon(iconPath));
-    selectedIcons.append(QIcon(iconPath + QStringLiteral("-selected")));
+    plainIcons.append(IconFile::icon(iconPath));
+    selectedIcons.append(IconFile::icon(iconPath + QStringLiteral("-selected")));
     showsSelected.append(false);
     b->setIcon(plainIcons.last());
     b->setIconSize(QSize(50, 50));

@@ -1,6 +1,7 @@
 #include "ui/JorCheckBoxButton.h"
 
 #include "ui/ComboBoxEx.h"
+#include "ui/IconFile.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,7 +17,7 @@ JorCheckBoxButton::JorCheckBoxButton(QWidget *parent, const QString &text, const
 JorCheckBoxButton::JorCheckBoxButton(QWidget *parent, const QString &text, const QString &iconPath)
     : QFrame(parent)
 {
-    build(text, QIcon(iconPath));
+    build(text, IconFile::icon(iconPath));
 }
 
 void JorCheckBoxButton::build(const QString &text, const QIcon &icon)

@@ -8,6 +8,7 @@
 #include "profiles/SettingsStore.h"
 #include "ui/AccessibleControls.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconFile.h"
 #include "ui/JorButtonGroup.h"
 #include "ui/JorCheckBoxButton.h"
 
@@ -554,12 +555,12 @@ bool Tab::hasConstraints()
 
 QIcon Tab::tabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-basic"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-basic"));
 }
 
 QIcon Tab::constraintTabIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tab-basic-constraint"));
+    return IconFile::icon(QStringLiteral(":/icons/tab-basic-constraint"));
 }
 
 void Tab::updateOptionLabels()
@@ -1095,7 +1096,7 @@ void Tab::showConstraintMarks()
             unmarkLabel(label);
             appendMark(label);
         } else if (auto *check = qobject_cast<QCheckBox *>(mark)) {
-            check->setIcon(QIcon(QPixmap(QStringLiteral(":/icons/error"))));
+            check->setIcon(IconFile::icon(QStringLiteral(":/icons/error")));
         } else if (auto *group = qobject_cast<JorButtonGroup *>(mark)) {
             group->markTitle(true);
         }
@@ -1115,7 +1116,7 @@ void Tab::markCustomConstraint(const QString &key, const QString &value)
             label->setTextFormat(Qt::RichText);
     } else if (qobject_cast<QCheckBox *>(control) && key != QLatin1String("Cadj")) {
         constraintsShown = true;
-        static_cast<QCheckBox *>(control)->setIcon(QIcon(QPixmap(QStringLiteral(":/icons/error"))));
+        static_cast<QCheckBox *>(control)->setIcon(IconFile::icon(QStringLiteral(":/icons/error")));
     } else if (auto *group = qobject_cast<JorButtonGroup *>(caption)) {
         constraintsShown = true;
         group->markTitle(true);

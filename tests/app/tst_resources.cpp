@@ -1,6 +1,8 @@
-// The compiled-in resources: every icon of the list at its size, the
-// texts, the catalogues, and the choice of catalogue by locale name.
+// The compiled-in resources: every icon of the list at its size (also
+// under its name with ".png"), the texts, the catalogues, and the choice
+// of catalogue by locale name.
 #include "app/Translation.h"
+#include "ui/IconFile.h"
 
 #include <QFile>
 #include <QImage>
@@ -17,6 +19,7 @@ private slots:
     void textsArePresent_data();
     void textsArePresent();
     void catalogueForLocale_data();
+    void iconFileNames();
     void catalogueForLocale();
     void cataloguesLoad();
     void privacyStatementForLocale_data();
@@ -47,6 +50,11 @@ void TestResources::iconsResolveAtTheirSize()
             QVERIFY2(twice.isNull(), qPrintable(path));
         else
             QCOMPARE(twice.size(), image.size() * 2);
+        // The same pictures under the names with ".png", which IconFile
+        // loads (QIcon finds "NAME@2x.png" next to "NAME.png").
+        QCOMPARE(IconFile::fileName(path), path + QStringLiteral(".png"));
+        QCOMPARE(QImage(path + QStringLiteral(".png")), image);
+        QCOMPARE(QImage(path + QStringLiteral("@2x.png")), twice);
         names.insert(fields[0]);
         ++count;
     }
@@ -61,6 +69,19 @@ void TestResources::iconsResolveAtTheirSize()
     QVERIFY(QImage(QStringLiteral(":/icons/duplex-long")) != QImage(QStringLiteral(":/icons/duplex-long-selected")));
     QVERIFY(QImage(QStringLiteral(":/icons/tab-nwd")) != QImage(QStringLiteral(":/icons/tab-nwd-constraint")));
     QVERIFY(QImage(QStringLiteral(":/icons/duplex-long")) != QImage(QStringLiteral(":/icons/duplex-short")));
+}
+
+void TestResources::iconFileNames()
+{
+    // Names outside the bundle, or without a picture under ".png", stay.
+    QCOMPARE(IconFile::fileName(QStringLiteral("/tmp/side")), QStringLiteral("/tmp/side"));
+    QCOMPARE(IconFile::fileName(QStringLiteral(":/icons/no-such-icon")), QStringLiteral(":/icons/no-such-icon"));
+    QCOMPARE(IconFile::fileName(QStringLiteral(":/icons/staple.png")), QStringLiteral(":/icons/staple.png"));
+    // The icon and the picture are the ones of the plain name.
+    const QString name = QStringLiteral(":/icons/staple");
+    QCOMPARE(IconFile::pixmap(name).toImage(), QImage(name).convertToFormat(IconFile::pixmap(name).toImage().format()));
+    QCOMPARE(IconFile::icon(name).pixmap(48, 48).toImage(), QIcon(name).pixmap(48, 48).toImage());
+    QCOMPARE(IconFile::icon(name).availableSizes(), QIcon(name).availableSizes());
 }
 
 void TestResources::textsArePresent_data()
@@ -157,5 +178,5 @@ void TestResources::privacyStatementForLocale()
     QVERIFY(QFile::exists(resource));
 }
 
-QTEST_GUILESS_MAIN(TestResources)
+QTEST_MAIN(TestResources)
 #include "tst_resources.moc"
