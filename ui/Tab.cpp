@@ -597,11 +597,24 @@ void Tab::updateOptionLabels()
 
 void Tab::loadControls()
 {
+    // Each combo attached to a check-box button does not list the choice
+    // that the button's off state stands for (found in the combo's own
+    // option, else by the button's off text).
+    QHash<QWidget *, QString> offItems;
+    QHash<QWidget *, QString> withheld;
+    for (JorCheckBoxButton *button : qAsConst(checkBoxButtons)) {
+        for (QWidget *control : button->attachedControls()) {
+            const OptionChoice *off = offChoice(button, control, currentOption(keyOfControl(control)));
+            if (off)
+                offItems.insert(control, off->text());
+            withheld.insert(control, off ? off->text() : button->offText(control));
+        }
+    }
     for (auto it = optionControls.cbegin(); it != optionControls.cend(); ++it) {
         QWidget *control = it.value();
         jOption *option = currentOption(it.key());
         if (auto *combo = qobject_cast<ComboBoxEx *>(control)) {
-            fillComboBox(combo, option);
+            fillComboBox(combo, option, withheld.value(combo));
         } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
             if (option) {
                 OptionChoice *choice = storedOrDefaultChoice(option);
@@ -624,16 +637,16 @@ void Tab::loadControls()
             }
         }
     }
-    // Each attached combo loses the item of the choice its off text stands
-    // for, found in the combo's own option.
+    // An attached combo filled elsewhere loses its off item here.
     for (JorCheckBoxButton *button : qAsConst(checkBoxButtons)) {
         button->setFeatureOffered(featureOffered(button));
-        QHash<QWidget *, QString> offItems;
+        QHash<QWidget *, QString> buttonOffItems;
         for (QWidget *control : button->attachedControls()) {
-            if (const OptionChoice *off = offChoice(button, control, currentOption(keyOfControl(control))))
-                offItems.insert(control, off->text());
+            const auto off = offItems.constFind(control);
+            if (off != offItems.constEnd())
+                buttonOffItems.insert(control, *off);
         }
-        button->prepareAttached(offItems);
+        button->prepareAttached(buttonOffItems);
     }
 }
 
@@ -643,7 +656,7 @@ bool Tab::featureOffered(JorCheckBoxButton *button)
     return true;
 }
 
-void Tab::fillComboBox(ComboBoxEx *comboBox, jOption *option)
+void Tab::fillComboBox(ComboBoxEx *comboBox, jOption *option, const QString &withheld)
 {
     if (!option) {
         comboBox->clear();
@@ -654,7 +667,10 @@ void Tab::fillComboBox(ComboBoxEx *comboBox, jOption *option)
     // A combo that already lists these texts (the same option of another
     // queue, or of this queue again) keeps its items: clearing and
     // refilling it is what a selection would otherwise spend its time on.
-    const QStringList texts = comboBoxItemTexts(option);
+    QStringList texts = comboBoxItemTexts(option);
+    const int withheldAt = withheld.isNull() ? -1 : texts.indexOf(withheld);
+    if (withheldAt >= 0)
+        texts.removeAt(withheldAt);
     bool same = comboBox->count() == texts.size();
     for (int i = 0; same && i < texts.size(); ++i)
         same = comboBox->itemText(i) == texts.at(i) && comboBox->itemIcon(i).isNull()
@@ -664,23 +680,31 @@ void Tab::fillComboBox(ComboBoxEx *comboBox, jOption *option)
         comboBox->addItems(texts);
     }
 
+    // The choice to show: the stored one, else the default, else the first
+    // item; a withheld choice shows the first item.
+    const auto show = [&](const QString &text) {
+        if (withheldAt >= 0 && text == withheld) {
+            comboBox->setCurrentIndex(comboBox->count() > 0 ? 0 : -1);
+            return true;
+        }
+        const int index = comboBox->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0)
+            return false;
+        comboBox->setCurrentIndex(index);
+        return true;
+    };
     const QString stored = SettingsStore::readStoredValue(option->key());
     if (!stored.isEmpty()) {
         if (OptionChoice *choice = option->findChoice(stored)) {
-            const int index = comboBox->findText(choice->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (index >= 0) {
-                comboBox->setCurrentIndex(index);
+            if (show(choice->text()))
                 return;
-            }
         }
     }
-    int index = comboBox->count() > 0 ? 0 : -1;
     if (OptionChoice *def = option->defaultChoice()) {
-        const int found = comboBox->findText(def->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (found >= 0)
-            index = found;
+        if (show(def->text()))
+            return;
     }
-    comboBox->setCurrentIndex(index);
+    comboBox->setCurrentIndex(comboBox->count() > 0 ? 0 : -1);
 }
 
 QStringList Tab::comboBoxItemTexts(jOption *option)

@@ -74,7 +74,11 @@ public:
 
     virtual void setTabName() = 0;
     virtual void loadControls();
-    virtual void fillComboBox(ComboBoxEx *comboBox, jOption *option);
+    // Lists the option's choices and shows the stored (or default) one.
+    // `withheld`: the text of an item the combo does not list (the choice
+    // a check-box button's off state stands for); when that choice is the
+    // one to show, the first item is shown.
+    virtual void fillComboBox(ComboBoxEx *comboBox, jOption *option, const QString &withheld = QString());
     // The items a combo of the option lists, in order.
     virtual QStringList comboBoxItemTexts(jOption *option);
     virtual void createControls() = 0;

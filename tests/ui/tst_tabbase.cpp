@@ -199,6 +199,16 @@ void TestTabBase::fillsControls()
     QCOMPARE(findByName<QLabel>(tab, QStringLiteral("lblTbStplPos"))->isEnabled(), staple);
     // While stapling is off the model holds the position's off choice.
     QCOMPARE(markedKey("TbStplPos"), positionMark);
+
+    // Reloading again keeps the combos' items, the position's included:
+    // clearing and refilling them at every selection is what costs.
+    QSignalSpy positionRows(positionBox->model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy mediaRows(mediaBox->model(), &QAbstractItemModel::rowsRemoved);
+    tab->reload();
+    QCOMPARE(positionRows.count(), 0);
+    QCOMPARE(mediaRows.count(), 0);
+    QCOMPARE(positionBox->currentText(), position);
+    QCOMPARE(mediaBox->currentText(), media);
 }
 
 void TestTabBase::captionsFollowTheModel()
