@@ -138,11 +138,11 @@ JorDialog::JorDialog(QWidget *parent, Start start)
     profilesButton->setEnabled(false);
     makeButtonPassive(profilesButton);
 
-    profileDialog = new ProfileDialog(this, this);
-    profileSaveDialog = new ProfileSaveDialog(this, this);
-    connect(profilesButton, &QPushButton::clicked, profileDialog, &ProfileDialog::fillProfileTable);
-    connect(profilesButton, &QPushButton::clicked, profileDialog, &ProfileDialog::show);
-    connect(saveAsButton, &QPushButton::clicked, profileSaveDialog, &ProfileSaveDialog::show);
+    connect(profilesButton, &QPushButton::clicked, this, [this] {
+        profileDialogPtr()->fillProfileTable();
+        profileDialogPtr()->show();
+    });
+    connect(saveAsButton, &QPushButton::clicked, this, [this] { profileSaveDialogPtr()->show(); });
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
     buttonBox->setAccessibleName(QStringLiteral("butBoxMain"));
@@ -214,6 +214,20 @@ HelpDialog *JorDialog::helpDialogPtr()
         tabSelected();
     }
     return helpDialog;
+}
+
+ProfileDialog *JorDialog::profileDialogPtr()
+{
+    if (!profileDialog)
+        profileDialog = new ProfileDialog(this, this);
+    return profileDialog;
+}
+
+ProfileSaveDialog *JorDialog::profileSaveDialogPtr()
+{
+    if (!profileSaveDialog)
+        profileSaveDialog = new ProfileSaveDialog(this, this);
+    return profileSaveDialog;
 }
 
 AboutDialog *JorDialog::aboutDialogPtr()

@@ -63,8 +63,9 @@ public:
     NWDTab *nwdTabPtr() const { return nwdTab; }
     QPushButton *saveAsButtonPtr() const { return saveAsButton; }
     QPushButton *profilesButtonPtr() const { return profilesButton; }
-    ProfileDialog *profileDialogPtr() const { return profileDialog; }
-    ProfileSaveDialog *profileSaveDialogPtr() const { return profileSaveDialog; }
+    // Made when first asked for (the buttons that open them, or a caller).
+    ProfileDialog *profileDialogPtr();
+    ProfileSaveDialog *profileSaveDialogPtr();
     // Compares the installed destinations with knownPrinters and reloads
     // the printer table when they differ.
     bool checkPrintersChanged();
