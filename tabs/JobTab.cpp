@@ -228,8 +228,18 @@ void JobTab::createControls()
     companionWidgets.insert(QStringLiteral("JmManagment"), accountingIcon);
     checkBoxButtons.append(storageButton);
     checkBoxButtons.append(accountingButton);
+}
 
-    listDialog = new AccountIdListDialog(this);
+AccountIdListDialog *JobTab::listDialogPtr() const
+{
+    if (listDialog)
+        return listDialog;
+    auto *tab = const_cast<JobTab *>(this);
+    listDialog = new AccountIdListDialog(tab);
+    connect(listDialog->buttonBox(), &QDialogButtonBox::accepted, tab, &JobTab::saveTempAccountIDs);
+    tab->connectToDialog(listDialog->buttonBox(), SIGNAL(accepted()));
+    connect(listDialog->buttonBox(), &QDialogButtonBox::accepted, tab, &JobTab::verifySpecificJobAccountID);
+    return listDialog;
 }
 
 void JobTab::setFixedTexts()
@@ -333,9 +343,6 @@ void JobTab::connectTabSignals()
     connect(accountListButton, &QPushButton::clicked, this, &JobTab::showCustomAccountIDDialog);
     connect(accountListButton, &QPushButton::clicked, this, &JobTab::loadCustomIDTable);
     connect(accountListButton, &QPushButton::clicked, this, &JobTab::checkCustomIDButtonStates);
-    connect(listDialog->buttonBox(), &QDialogButtonBox::accepted, this, &JobTab::saveTempAccountIDs);
-    connectToDialog(listDialog->buttonBox(), SIGNAL(accepted()));
-    connect(listDialog->buttonBox(), &QDialogButtonBox::accepted, this, &JobTab::verifySpecificJobAccountID);
 }
 
 void JobTab::buildLayout()
@@ -1013,7 +1020,8 @@ void JobTab::tabDisabled()
         edit->clear();
     accountIds.clear();
     refillAccountIdCombo();
-    listDialog->discard();
+    if (listDialog)
+        listDialog->discard();
 }
 
 void JobTab::printerChanging()
@@ -1021,10 +1029,12 @@ void JobTab::printerChanging()
     const bool wasBlocked = blockSignals(true);
     // The list edits the IDs of the printer loaded so far: an OK after the
     // change would store them for the next one.
-    listDialog->discard();
+    if (listDialog)
+        listDialog->discard();
     setFixedTexts();
     fillFixedCombos();
-    listDialog->retranslate();
+    if (listDialog)
+        listDialog->retranslate();
     blockSignals(wasBlocked);
 }
 
@@ -1146,27 +1156,27 @@ void JobTab::refillAccountIdCombo()
 
 const QHash<QString, QString> &JobTab::workingAccountIds() const
 {
-    return listDialog->workingCopy();
+    return listDialogPtr()->workingCopy();
 }
 
 AccountIdEditorDialog *JobTab::accountIdEditorDialog() const
 {
-    return listDialog->editor();
+    return listDialogPtr()->editor();
 }
 
 void JobTab::showCustomAccountIDDialog()
 {
-    listDialog->startEditing(accountIds);
+    listDialogPtr()->startEditing(accountIds);
 }
 
 void JobTab::loadCustomIDTable()
 {
-    listDialog->loadTable();
+    listDialogPtr()->loadTable();
 }
 
 void JobTab::checkCustomIDButtonStates()
 {
-    listDialog->updateButtons();
+    listDialogPtr()->updateButtons();
 }
 
 void JobTab::customAccountIDDoubleClicked(int row, int column)
@@ -1178,27 +1188,27 @@ void JobTab::customAccountIDDoubleClicked(int row, int column)
 
 void JobTab::showNewCustomAccountIDDialog()
 {
-    listDialog->newId();
+    listDialogPtr()->newId();
 }
 
 void JobTab::editCustomAccountID()
 {
-    listDialog->editCurrentId();
+    listDialogPtr()->editCurrentId();
 }
 
 void JobTab::createNewCustomAccountID()
 {
-    listDialog->confirmEditor();
+    listDialogPtr()->confirmEditor();
 }
 
 void JobTab::deleteCustomAccountID()
 {
-    listDialog->deleteCurrentId();
+    listDialogPtr()->deleteCurrentId();
 }
 
 void JobTab::saveTempAccountIDs()
 {
-    accountIds = listDialog->workingCopy();
-    listDialog->hide();
+    accountIds = listDialogPtr()->workingCopy();
+    listDialogPtr()->hide();
     refillAccountIdCombo();
 }

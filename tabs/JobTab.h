@@ -46,7 +46,9 @@ public:
     // The saved account IDs (ID -> description) and the list's working copy.
     const QHash<QString, QString> &savedAccountIds() const { return accountIds; }
     const QHash<QString, QString> &workingAccountIds() const;
-    AccountIdListDialog *accountIdListDialog() const { return listDialog; }
+    // The account-ID list (and its editor) is made when first opened or
+    // asked for.
+    AccountIdListDialog *accountIdListDialog() const { return listDialogPtr(); }
     AccountIdEditorDialog *accountIdEditorDialog() const;
     ComboBoxEx *jobModeBox() const { return modeCombo; }
 
@@ -152,5 +154,6 @@ private:
 
     // Account-ID list: the saved IDs; the list dialog edits a copy.
     QHash<QString, QString> accountIds;
-    AccountIdListDialog *listDialog = nullptr;
+    mutable AccountIdListDialog *listDialog = nullptr;
+    AccountIdListDialog *listDialogPtr() const;
 };
