@@ -48,6 +48,7 @@
 #include "tabs/PrinterTab.h"
 #include "tabs/PublishingTab.h"
 #include "tabs/WatermarkTab.h"
+#include "ui/IconFile.h"
 #include "ui/PanelStyle.h"
 
 #include <QApplication>
@@ -156,7 +157,7 @@ int runPanelChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(new PanelStyle(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/appicon_ze")));
+    QApplication::setWindowIcon(IconFile::icon(QStringLiteral(":/icons/appicon_ze")));
     QTranslator translator;
     if (translator.load(Translation::catalogueFor(Translation::systemLocaleName())))
         QApplication::installTranslator(&translator);

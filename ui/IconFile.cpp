@@ -1,6 +1,8 @@
 #include "ui/IconFile.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
 
 QString IconFile::fileName(const QString &name)
 {
@@ -10,13 +12,51 @@ QString IconFile::fileName(const QString &name)
     return QFile::exists(withSuffix) ? withSuffix : name;
 }
 
+namespace {
+
+// A bundle picture read as PNG without asking the image plugins: with the
+// format left open QImageReader loads every plugin to ask it.
+QPixmap readPng(const QString &file)
+{
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
+
+namespace {
+
+// A bundle name the bundle lacks: no picture. Left to QPixmap, the failed
+// read loads every image plugin first.
+bool missingFromBundle(const QString &name)
+{
+    return name.startsWith(QLatin1String(":/")) && !QFile::exists(name);
+}
+
+} // namespace
+
 QIcon IconFile::icon(const QString &name)
 {
-    return QIcon(fileName(name));
+    const QString file = fileName(name);
+    if (file == name)
+        return QIcon(name);
+    QIcon icon;
+    icon.addPixmap(readPng(file));
+    // As QIcon does for a file: on a screen of scale 2 the picture drawn
+    // at twice the size, when there is one.
+    if (qApp && qApp->devicePixelRatio() > 1) {
+        const QString twice = file.left(file.size() - 4) + QStringLiteral("@2x.png");
+        if (QFile::exists(twice))
+            icon.addPixmap(readPng(twice));
+    }
+    return icon;
 }
 
 QPixmap IconFile::pixmap(const QString &name)
 {
+    if (missingFromBundle(name))
+        return QPixmap();
     const QString file = fileName(name);
-    return QPixmap(file, file == name ? nullptr : "PNG");
+    return file == name ? QPixmap(name) : readPng(file);
 }

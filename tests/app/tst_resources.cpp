@@ -82,6 +82,10 @@ void TestResources::iconFileNames()
     QCOMPARE(IconFile::pixmap(name).toImage(), QImage(name).convertToFormat(IconFile::pixmap(name).toImage().format()));
     QCOMPARE(IconFile::icon(name).pixmap(48, 48).toImage(), QIcon(name).pixmap(48, 48).toImage());
     QCOMPARE(IconFile::icon(name).availableSizes(), QIcon(name).availableSizes());
+    // A name the bundle lacks gives what QIcon and QPixmap give.
+    const QString missing = QStringLiteral(":/icons/no-such-icon");
+    QCOMPARE(IconFile::icon(missing).isNull(), QIcon(missing).isNull());
+    QVERIFY(IconFile::pixmap(missing).isNull());
 }
 
 void TestResources::textsArePresent_data()
