@@ -489,7 +489,9 @@ void Tab::connectControls()
 
 void Tab::connectComboBox(QComboBox *comboBox)
 {
-    comboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The combo's size follows its texts (QComboBox::AdjustToContents);
+    // fillComboBox sets that before the first fill: set now, it makes the
+    // combo build its popup list at once, for every combo of every tab.
     connect(comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             QOverload<int>::of(&Tab::markOption), Qt::UniqueConnection);
     connectToDialog(comboBox, SIGNAL(currentIndexChanged(int)));
@@ -658,6 +660,8 @@ bool Tab::featureOffered(JorCheckBoxButton *button)
 
 void Tab::fillComboBox(ComboBoxEx *comboBox, jOption *option, const QString &withheld)
 {
+    if (comboBox->sizeAdjustPolicy() != QComboBox::AdjustToContents)
+        comboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (!option) {
         comboBox->clear();
         comboBox->setEnabled(false);

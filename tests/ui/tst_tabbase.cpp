@@ -170,6 +170,8 @@ void TestTabBase::fillsControls()
 
     auto *mediaBox = findByName<ComboBoxEx>(tab, QStringLiteral("cmbBxTbMedia"));
     QVERIFY(mediaBox);
+    // Filled, a combo's size follows its texts.
+    QCOMPARE(mediaBox->sizeAdjustPolicy(), QComboBox::AdjustToContents);
     QCOMPARE(mediaBox->count(), 3);
     QCOMPARE(mediaBox->currentText(), media);
     QCOMPARE(currentModel->findOption(QStringLiteral("TbMedia"))->findChoiceByText(media)->key(),
