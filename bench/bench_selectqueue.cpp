@@ -128,9 +128,18 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // The selection's own work (the table's signal and everything the tab
+    // and the dialog do on it), then what it leaves to the event loop: the
+    // layout and the repaint of the shown dialog.
+    std::vector<double> handlerMs, eventLoopMs;
     const auto select = [&](int which) {
+        QElapsedTimer timer;
+        timer.start();
         table->setCurrentCell(rows[which], 0);
-        app.processEvents(); // the shown dialog repaints
+        handlerMs.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        app.processEvents();
+        eventLoopMs.push_back(timer.nsecsElapsed() / 1e6);
     };
     // Warm-up: the first selection of each queue writes its settings file
     // (and lpoptions); every measured selection finds the file.
@@ -149,7 +158,7 @@ int main(int argc, char **argv)
     if (!selectionFloor(names[0].toUtf8()))
         return 1;
 
-    std::vector<double> floorMs, selectMs;
+    std::vector<double> floorMs, selectMs, measuredHandlerMs, measuredEventLoopMs;
     double floorCpu = 0, selectCpu = 0;
     const qint64 cupsd = bed.cupsdPid();
     for (int i = 0; i < runs; ++i) {
@@ -159,10 +168,15 @@ int main(int argc, char **argv)
         QThread::msleep(30);
         floorCpu += cpuMs(cupsd) - cpu;
         cpu = cpuMs(cupsd);
+        handlerMs.clear();
+        eventLoopMs.clear();
         selectMs.push_back(timeMs([&] { select(which); }));
-        // What the selection left to the event loop (the status column's
-        // lpstat run, its cells' repaint) ends before the next measurement,
-        // and counts in the selection's CPU time.
+        measuredHandlerMs.push_back(handlerMs.front());
+        measuredEventLoopMs.push_back(eventLoopMs.front());
+        // The status column's lpstat run starts once the user rests on a
+        // queue (200 ms later), outside the selection's time: here it is
+        // started and waited for before the next measurement, and counts
+        // in the selection's CPU time.
         printerTab->finishStatusRefresh();
         app.processEvents();
         QThread::msleep(30);
@@ -180,6 +194,8 @@ int main(int argc, char **argv)
                 "median %8.2f ms  min %8.2f ms\n", floor, minimum(floorMs));
     std::printf("queue selection in the shown dialog                          : "
                 "median %8.2f ms  min %8.2f ms\n", selection, minimum(selectMs));
+    std::printf("  of which the selection's handlers median %.2f ms, the event loop after them "
+                "(layout, repaint) median %.2f ms\n", median(measuredHandlerMs), median(measuredEventLoopMs));
     std::printf("CPU time (this process, lpstat and cupsd), mean: floor %.2f ms, selection %.2f ms, "
                 "ratio %.2f\n", floorCpu / runs, selectCpu / runs, selectCpu / floorCpu);
     std::printf("ratio: median %.2f, min %.2f (goal <= 2)\n", selection / floor,
