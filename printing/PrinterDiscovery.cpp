@@ -187,14 +187,14 @@ QList<PrinterDiscovery::Row> PrinterDiscovery::listPrinters(QSet<QString> *allNa
 QList<PrinterDiscovery::Row> PrinterDiscovery::listPrinters(QSet<QString> *allNames,
                                                            std::unique_ptr<StatusRun> *status)
 {
-    // lpstat runs while the PPDs are fetched: both mostly wait for the
-    // server, so the status column costs little on top of the listing.
-    *status = std::make_unique<StatusRun>();
-
     QList<Row> rows;
     ListingAnswers answers;
     cups_dest_t *dests = nullptr;
     const int count = cupsGetDests(&dests);
+    // lpstat runs while the PPDs are read and the caller goes on. It is
+    // started after the destination list: cupsd answers one request at a
+    // time, and lpstat's list of every queue would delay this one.
+    *status = std::make_unique<StatusRun>();
     QStringList names;
     for (int i = 0; i < count; ++i) {
         const cups_dest_t &dest = dests[i];
