@@ -271,20 +271,10 @@ void JobTab::fillFixedCombos()
     const int jobNameIndex = jobNameCombo->currentIndex();
     const int overwriteIndex = overwriteCombo->currentIndex();
     const int accountingIndex = accountingModeCombo->currentIndex();
-    // Refilled only when the texts differ (the language changed): clearing
-    // a combo lays out its list again.
-    const auto fill = [](QComboBox *combo, const QStringList &texts) {
-        bool same = combo->count() == texts.size();
-        for (int i = 0; same && i < texts.size(); ++i)
-            same = combo->itemText(i) == texts.at(i);
-        if (!same) {
-            combo->clear();
-            combo->addItems(texts);
-        }
-    };
-    fill(jobNameCombo, {tr("Application defined"), tr("Custom")});
-    fill(overwriteCombo, {tr("Use job name + date and time"), tr("Replace existing file")});
-    fill(accountingModeCombo, {tr("Use specific account ID"), tr("Select account ID")});
+    // Refilled only when the texts differ (the language changed).
+    setComboTexts(jobNameCombo, {tr("Application defined"), tr("Custom")});
+    setComboTexts(overwriteCombo, {tr("Use job name + date and time"), tr("Replace existing file")});
+    setComboTexts(accountingModeCombo, {tr("Use specific account ID"), tr("Select account ID")});
     jobNameCombo->setCurrentIndex(qMax(0, jobNameIndex));
     overwriteCombo->setCurrentIndex(qMax(0, overwriteIndex));
     accountingModeCombo->setCurrentIndex(qMax(0, accountingIndex));

@@ -103,10 +103,6 @@ void setConstraintTip(QWidget *widget, const QString &tip)
     }
 }
 
-} // namespace
-
-namespace {
-
 QWidget *pageParentOf(QWidget *parent)
 {
     const auto *host = dynamic_cast<const TabHost *>(parent);
@@ -602,13 +598,10 @@ void Tab::loadControls()
     // Each combo attached to a check-box button does not list the choice
     // that the button's off state stands for (found in the combo's own
     // option, else by the button's off text).
-    QHash<QWidget *, QString> offItems;
     QHash<QWidget *, QString> withheld;
     for (JorCheckBoxButton *button : qAsConst(checkBoxButtons)) {
         for (QWidget *control : button->attachedControls()) {
             const OptionChoice *off = offChoice(button, control, currentOption(keyOfControl(control)));
-            if (off)
-                offItems.insert(control, off->text());
             withheld.insert(control, off ? off->text() : button->offText(control));
         }
     }
@@ -642,13 +635,7 @@ void Tab::loadControls()
     // An attached combo filled elsewhere loses its off item here.
     for (JorCheckBoxButton *button : qAsConst(checkBoxButtons)) {
         button->setFeatureOffered(featureOffered(button));
-        QHash<QWidget *, QString> buttonOffItems;
-        for (QWidget *control : button->attachedControls()) {
-            const auto off = offItems.constFind(control);
-            if (off != offItems.constEnd())
-                buttonOffItems.insert(control, *off);
-        }
-        button->prepareAttached(buttonOffItems);
+        button->prepareAttached(withheld);
     }
 }
 
@@ -668,21 +655,13 @@ void Tab::fillComboBox(ComboBoxEx *comboBox, jOption *option, const QString &wit
         return;
     }
     comboBox->setEnabled(true);
-    // A combo that already lists these texts (the same option of another
-    // queue, or of this queue again) keeps its items: clearing and
-    // refilling it is what a selection would otherwise spend its time on.
+    // The same option of another queue, or of this queue again, keeps the
+    // combo's items.
     QStringList texts = comboBoxItemTexts(option);
     const int withheldAt = withheld.isNull() ? -1 : texts.indexOf(withheld);
     if (withheldAt >= 0)
         texts.removeAt(withheldAt);
-    bool same = comboBox->count() == texts.size();
-    for (int i = 0; same && i < texts.size(); ++i)
-        same = comboBox->itemText(i) == texts.at(i) && comboBox->itemIcon(i).isNull()
-               && !comboBox->itemData(i).isValid();
-    if (!same) {
-        comboBox->clear();
-        comboBox->addItems(texts);
-    }
+    setComboTexts(comboBox, texts);
 
     // The choice to show: the stored one, else the default, else the first
     // item; a withheld choice shows the first item.
@@ -709,6 +688,17 @@ void Tab::fillComboBox(ComboBoxEx *comboBox, jOption *option, const QString &wit
             return;
     }
     comboBox->setCurrentIndex(comboBox->count() > 0 ? 0 : -1);
+}
+
+void Tab::setComboTexts(QComboBox *combo, const QStringList &texts)
+{
+    bool same = combo->count() == texts.size();
+    for (int i = 0; same && i < texts.size(); ++i)
+        same = combo->itemText(i) == texts.at(i) && combo->itemIcon(i).isNull() && !combo->itemData(i).isValid();
+    if (!same) {
+        combo->clear();
+        combo->addItems(texts);
+    }
 }
 
 QStringList Tab::comboBoxItemTexts(jOption *option)

@@ -120,12 +120,10 @@ public:
     void addConflictMark(QWidget *control, QWidget *markWidget);
     void removeConflictMark(QWidget *control);
     void setConstraintsShown(bool shown) { constraintsShown = shown; }
-    // Captions become buddies of their controls and every control gets an
-    // accessible description (see AccessibleControls); run again after the
-    // tab was refilled.
-    // Gives the page's controls their accessible descriptions, buddies and
-    // tab order (AccessibleControls), unless the page is as it was after
-    // the last run.
+    // Captions become buddies of their controls, every control gets an
+    // accessible description and the page its tab order (see
+    // AccessibleControls); run again after the tab was refilled. A page as
+    // it was after the last run is left as it is.
     void describeControls();
     // The control -> mark widget entries the next showConstraintMarks() shows.
     const QHash<QWidget *, QWidget *> &conflictMarks() const { return *conflictTable; }
@@ -181,6 +179,10 @@ public:
     // when the list does not show that choice), with its signals blocked.
     // Answers the index now current.
     static int resetComboToOff(QComboBox *combo, const jOption *option);
+    // Makes the combo list exactly these texts, without icons or item
+    // data. A combo that already does keeps its items: clearing and
+    // refilling it lays out its list again.
+    static void setComboTexts(QComboBox *combo, const QStringList &texts);
     // The keys a control meaning "off" or "on" stands for.
     static const QStringList offChoiceKeys;
     static const QStringList onChoiceKeys;
