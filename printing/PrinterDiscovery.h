@@ -26,7 +26,7 @@ public:
     // answers the listed queues with their device URI and status word.
     static QList<Row> listPrinters(QSet<QString> *allNames);
     // The same without the status words: `status` receives the lpstat run
-    // over the listed queues, started before the listing, whose finish()
+    // over the listed queues, started during the listing, whose finish()
     // answers them when the caller needs them.
     static QList<Row> listPrinters(QSet<QString> *allNames, std::unique_ptr<StatusRun> *status);
     // Names of all destinations CUPS reports now.

@@ -197,14 +197,23 @@ void PrinterTab::startStatusRefresh()
     for (int row = 0; row < printerTable->rowCount(); ++row)
         if (QTableWidgetItem *item = printerTable->item(row, 0))
             queues.append(item->text());
-    pendingStatus = std::make_unique<PrinterDiscovery::StatusRun>(queues);
-    ++statusRuns;
+    replaceStatusRun(std::make_unique<PrinterDiscovery::StatusRun>(queues));
     // A newer run or a reload of the table replaces this one.
-    const quint64 run = ++statusRunSerial;
+    const quint64 run = statusRunSerial;
     pendingStatus->whenDone(this, [this, run] {
         if (run == statusRunSerial)
             finishStatusRefresh();
     });
+}
+
+void PrinterTab::replaceStatusRun(std::unique_ptr<PrinterDiscovery::StatusRun> run)
+{
+    statusRefreshWanted = false;
+    statusDelay.stop();
+    ++statusRunSerial;
+    pendingStatus = std::move(run);
+    if (pendingStatus)
+        ++statusRuns;
 }
 
 void PrinterTab::finishStatusRefresh()
@@ -400,11 +409,7 @@ void PrinterTab::fillPrinterTable(StatusFill statusFill)
         printerTable->setItem(row, 2, new QTableWidgetItem);
     }
     // The listing's own run replaces any refresh still to come.
-    statusRefreshWanted = false;
-    statusDelay.stop();
-    ++statusRunSerial;
-    pendingStatus = std::move(status);
-    ++statusRuns;
+    replaceStatusRun(std::move(status));
     if (rows.isEmpty()) {
         pendingStatus.reset();
         for (int column = 0; column < 3; ++column)
@@ -419,10 +424,7 @@ void PrinterTab::fillPrinterTable(StatusFill statusFill)
 void PrinterTab::reloadPrinterTable()
 {
     // The reload reads every status afresh.
-    statusRefreshWanted = false;
-    statusDelay.stop();
-    pendingStatus.reset();
-    ++statusRunSerial;
+    replaceStatusRun(nullptr);
     const bool tableWasBlocked = printerTable->blockSignals(true);
     blockControlSignals(true);
 

@@ -39,8 +39,9 @@ public:
     // printerChanging asks for a fresh status column: one lpstat run over
     // all rows, started when no other queue has been selected for
     // kStatusDelayMs (startStatusRefresh), which fills the column when
-    // lpstat has ended. finishStatusRefresh starts the run if it is still to start,
-    // waits for it and fills the column; nothing when none is wanted.
+    // lpstat has ended. finishStatusRefresh starts the run if it is still
+    // to start, waits for it and fills the column; nothing when none is
+    // wanted.
     void startStatusRefresh();
     void finishStatusRefresh();
     static constexpr int kStatusDelayMs = 200;
@@ -73,14 +74,17 @@ public slots:
 
 private:
     QTimer statusDelay;
+    bool statusRefreshWanted = false;
     std::unique_ptr<PrinterDiscovery::StatusRun> pendingStatus;
     quint64 statusRunSerial = 0;
     int statusRuns = 0;
     // The table's columns and rows are sized to their contents once the
     // pending status run has filled the status column.
     bool sizeTableAfterStatus = false;
+    // Makes run (none: nullptr) the pending status run; a run under way or
+    // a refresh still to start is dropped.
+    void replaceStatusRun(std::unique_ptr<PrinterDiscovery::StatusRun> run);
     void fillPrinterTable(StatusFill statusFill);
-    bool statusRefreshWanted = false;
     void buildInstalledOptions();
     void removeInstalledControls();
     void freeRetiredControls();
