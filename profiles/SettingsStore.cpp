@@ -96,25 +96,35 @@ bool writeFile(const QString &path, const QByteArray &data, UserFileAccess::Kind
     });
 }
 
+// What scanLines found out about the file it read.
+struct ScannedFile {
+    struct stat identity {}; // of the file opened, taken before reading
+    bool regular = false;
+    bool whole = false; // read to its end
+};
+
 // Calls visit(line) for every line of the file at path until visit
 // returns false. False when the file may not or cannot be read.
 template <typename Visit>
-bool scanLines(const QString &path, Visit visit)
+bool scanLines(const QString &path, Visit visit, ScannedFile *scanned = nullptr)
 {
     if (path.isEmpty() || !mayRead(path))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    if (scanned)
+        scanned->regular = fstat(file.handle(), &scanned->identity) == 0 && S_ISREG(scanned->identity.st_mode);
     SettingsFileReader reader(&file);
     SettingsFileReader::Line line;
     while (reader.next(&line)) {
         if (!visit(line))
             break;
     }
+    if (scanned)
+        scanned->whole = file.atEnd();
     return true;
 }
-
 
 bool sameFile(const struct stat &a, const struct stat &b)
 {
@@ -137,21 +147,20 @@ const StoredEntries *entriesOf(const QString &path)
         return &storedEntries;
 
     storedEntries = StoredEntries();
-    if (!mayRead(path))
+    ScannedFile scanned;
+    const bool read = scanLines(
+        path,
+        [](const SettingsFileReader::Line &line) {
+            storedEntries.entries.append(qMakePair(line.key, line.value));
+            return true;
+        },
+        &scanned);
+    if (!read)
         return nullptr;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    struct stat opened;
-    const bool known = fstat(file.handle(), &opened) == 0 && S_ISREG(opened.st_mode);
-    SettingsFileReader reader(&file);
-    SettingsFileReader::Line line;
-    while (reader.next(&line))
-        storedEntries.entries.append(qMakePair(line.key, line.value));
     storedEntries.path = path;
-    storedEntries.identity = opened;
+    storedEntries.identity = scanned.identity;
     // Only a regular file read whole under an open batch is kept.
-    storedEntries.filled = known && readBatchDepth > 0 && file.atEnd();
+    storedEntries.filled = scanned.regular && readBatchDepth > 0 && scanned.whole;
     return &storedEntries;
 }
 
