@@ -36,9 +36,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QScrollBar>
 #include <QSpacerItem>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QWindow>
 
@@ -127,7 +127,6 @@ JorDialog::JorDialog(QWidget *parent, Start start)
     addTab(watermarkTab);
     nwdTab = new NWDTab(this);
     addTab(nwdTab);
-
 
     saveAsButton = new QPushButton(tr("Save As..."), this);
     saveAsButton->setAccessibleName(QStringLiteral("butSaveAs"));
